@@ -1,0 +1,18 @@
+#include "engine/storage/Json.h"
+
+namespace engine {
+
+std::optional<Json> ParseJson(std::string_view text, std::string* error) {
+  try {
+    return Json::parse(text.begin(), text.end());
+  } catch (const Json::exception& e) {
+    if (error) *error = e.what();
+    return std::nullopt;
+  }
+}
+
+std::string JsonText(const Json& value) {
+  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace engine
