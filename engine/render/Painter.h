@@ -6,19 +6,28 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Tessellator.h"
 
 namespace engine {
 
 class Painter {
  public:
-  explicit Painter(Renderer& renderer) : renderer_(renderer) {}
+  /// Draws through `renderer`, which must outlive the painter.
+  explicit Painter(Renderer& renderer) : renderer_(renderer) {
+    tess_.SetSnapped(renderer.SnapsVertices());
+  }
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
+  /// The renderer this painter draws through.
   Renderer& Backend() { return renderer_; }
 
+  /// Filled rectangle (pixel-aligned edges stay sharp; others get a soft 1-px edge).
   void FillRect(const Affine& xf, Rect r, Color c);
   /// Rounded rectangle; `radius` is clamped to half the shorter side.
   void FillRoundedRect(const Affine& xf, Rect r, float radius, Color c);
   /// Outline of a rounded rectangle, `thickness` wide, drawn inside the rectangle.
   void StrokeRoundedRect(const Affine& xf, Rect r, float radius, float thickness, Color c);
+  /// Filled circle (an ellipse under uneven scale), smooth at any output size.
   void FillCircle(const Affine& xf, Vec2 center, float radius, Color c);
   /// Thick line through `points` with round caps and round joins.
   void Polyline(const Affine& xf, const std::vector<Vec2>& points, float thickness, Color c);
@@ -33,6 +42,7 @@ class Painter {
 
   /// Clip stack in output pixels: each push intersects with the current clip.
   void PushClip(Rect pixels);
+  /// Restores the clip that was current before the matching PushClip.
   void PopClip();
 
  private:
@@ -40,6 +50,12 @@ class Painter {
   std::vector<Rect> clips_;
   std::vector<Vertex> verts_;
   std::vector<int> idx_;
+  Tessellator tess_{verts_, idx_};
+  std::vector<Tessellator::Edge> outer_, inner_;
+  std::vector<Vec2> points_;
+
+  // Hands the built triangles to the renderer and clears them.
+  void Flush(TextureId texture = 0);
 };
 
 }  // namespace engine

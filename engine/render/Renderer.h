@@ -39,11 +39,20 @@ class Renderer {
   /// Loads a picture file (PNG, JPG, SVG) by full path, cached by path; 0 when it fails (logged once).
   virtual TextureId LoadTexture(const std::string& path) = 0;
   /// A white-on-transparent texture of one line of text at `pixelSize`, cached; 0 for empty text.
+  /// Cached text textures may be dropped once unused for a frame: ask again each frame.
   virtual TextureId TextTexture(std::string_view utf8, FontStyle style, int pixelSize) = 0;
   /// A colour picture of one emoji (or emoji sequence), cached; 0 when the font has none.
   virtual TextureId EmojiTexture(std::string_view utf8) = 0;
+  /// Like EmojiTexture, but may pick a smaller pre-filtered copy for drawing about
+  /// `pixelHeight` pixels tall (sharper than scaling the full picture down).
+  virtual TextureId EmojiTextureForSize(std::string_view utf8, float pixelHeight) {
+    return EmojiTexture(utf8);
+  }
   /// Size of a texture in pixels ({0,0} for 0 or unknown ids).
   virtual Vec2 TextureSize(TextureId texture) const = 0;
+  /// True when the backend rasterises at whole-pixel vertex positions (software drawing); the
+  /// painter then narrows soft edges on straight sides so pixel-aligned edges stay sharp.
+  virtual bool SnapsVertices() const { return false; }
   /// Writes the last finished frame as a PNG; false (logged) when it fails.
   virtual bool SavePng(const std::string& path) = 0;
 };
