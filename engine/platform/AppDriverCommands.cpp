@@ -1,0 +1,150 @@
+// The engine's own driver commands: frames, time, pointer, keys, app state, UI, logs, prefs.
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Clock.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/platform/App.h"
+#include "engine/platform/AppServices.h"
+#include "engine/platform/Driver.h"
+#include "engine/platform/Network.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/UiTree.h"
+
+namespace engine {
+namespace {
+using Json = Driver::Json;
+
+Json NodeJson(const UiNode& n) {
+  Json j;
+  j["name"] = n.name;
+  j["rect"] = {n.rect.x, n.rect.y, n.rect.w, n.rect.h};
+  if (n.hasText) j["text"] = n.text;
+  j["visible"] = n.visible;
+  j["interactable"] = n.interactable;
+  Json children = Json::array();
+  for (auto& c : n.children) children.push_back(NodeJson(c));
+  j["children"] = std::move(children);
+  return j;
+}
+
+Vec2 PointOf(const Json& p) {
+  if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
+    throw DriverError("a point is [x, y]");
+  return {p[0].get<float>(), p[1].get<float>()};
+}
+
+void Tap(App& app, Vec2 p) {
+  app.Pointer(InputType::PointerDown, p);
+  app.Step(1);
+  app.Pointer(InputType::PointerUp, p);
+  app.Step(1);
+}
+
+const char* LevelName(LogLevel l) {
+  switch (l) {
+    case LogLevel::Log: return "log";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+  }
+  return "log";
+}
+}  // namespace
+
+void App::RegisterDriverCommands() {
+  App& app = *this;
+  Driver::Register("step", [&app](const Json& c) {
+    int frames = c.value("frames", 1);
+    if (frames < 0) throw DriverError("frames must be 0 or more");
+    app.Step(frames);
+    return Json{{"frame", Time::FrameCount()}};
+  });
+  Driver::Register("advance", [&app](const Json& c) {
+    if (!c.contains("seconds") || !c["seconds"].is_number()) throw DriverError("advance needs \"seconds\"");
+    double s = c["seconds"].get<double>();
+    if (s < 0) throw DriverError("seconds must be 0 or more");
+    app.Advance(s);
+    return Json{{"frame", Time::FrameCount()}};
+  });
+  Driver::Register("clock", [&app](const Json& c) {
+    VirtualClock* vc = app.GetVirtualClock();
+    if (!vc) throw DriverError("the clock can be set only headless");
+    if (c.contains("local")) {
+      auto t = DateTime::ParseIso(c["local"].get<std::string>(), DateTimeKind::Local);
+      if (!t) throw DriverError("local wants YYYY-MM-DDTHH:MM:SS");
+      vc->SetLocal(*t);
+    }
+    return Json{{"local", vc->LocalNow().ToIso()}, {"utc", vc->UtcNow().ToIso()}};
+  });
+  Driver::Register("tap", [&app](const Json& c) {
+    Tap(app, {c.at("x").get<float>(), c.at("y").get<float>()});
+    return Json::object();
+  });
+  Driver::Register("drag", [&app](const Json& c) {
+    const Json& pts = c.at("points");
+    if (!pts.is_array() || pts.size() < 2) throw DriverError("drag needs at least two points");
+    app.Pointer(InputType::PointerDown, PointOf(pts[0]));
+    app.Step(1);
+    for (size_t i = 1; i < pts.size(); ++i) {
+      app.Pointer(InputType::PointerMove, PointOf(pts[i]));
+      app.Step(1);
+    }
+    app.Pointer(InputType::PointerUp, PointOf(pts.back()));
+    app.Step(1);
+    return Json::object();
+  });
+  Driver::Register("tap_node", [&app](const Json& c) {
+    std::string name = c.at("name").get<std::string>();
+    Object* node = UiTree::FindVisibleByName(name);
+    if (!node) throw DriverError("no active, visible element named " + name);
+    Vec2 centre = UiTree::CanvasCenter(node);
+    Tap(app, centre);
+    return Json{{"x", centre.x}, {"y", centre.y}};
+  });
+  Driver::Register("key", [&app](const Json& c) {
+    std::string key = c.value("key", "");
+    if (key != "back") throw DriverError("unknown key: " + key);
+    app.PressBack();
+    app.Step(1);
+    return Json::object();
+  });
+  Driver::Register("pause", [&app](const Json&) {
+    app.Pause();
+    return Json::object();
+  });
+  Driver::Register("resume", [&app](const Json&) {
+    app.Resume();
+    app.Step(1);
+    return Json::object();
+  });
+  Driver::Register("online", [](const Json& c) {
+    if (!c.contains("value") || !c["value"].is_boolean()) throw DriverError("online needs a bool \"value\"");
+    Network::SetOnline(c["value"].get<bool>());
+    return Json{{"online", Network::IsOnline()}};
+  });
+  Driver::Register("ui", [](const Json&) {
+    return Json{{"tree", NodeJson(UiTree::Snapshot())}};
+  });
+  Driver::Register("logs", [this](const Json&) {
+    Json lines = Json::array();
+    if (services_->driverLog)
+      for (auto& l : services_->driverLog->Take()) lines.push_back({{"level", LevelName(l.level)}, {"text", l.text}});
+    return Json{{"lines", std::move(lines)}};
+  });
+  Driver::Register("prefs", [](const Json&) {
+    return Json{{"prefs", Json::parse(Prefs::Current().DumpJson())}};
+  });
+  Driver::Register("screenshot", [&app](const Json& c) {
+    std::string path = c.value("path", "");
+    if (path.empty()) throw DriverError("screenshot needs \"path\"");
+    if (!app.Screenshot(path)) throw DriverError("could not write " + path);
+    return Json{{"path", path}};
+  });
+  Driver::Register("quit", [&app](const Json&) {
+    app.Quit();
+    return Json::object();
+  });
+}
+
+}  // namespace engine

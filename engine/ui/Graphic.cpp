@@ -1,0 +1,16 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+bool Graphic::HitTest(Vec2 localPoint) const { return Owner()->Transform().LocalRect().Contains(localPoint); }
+
+Color Graphic::DrawColor(float alpha) const {
+  auto mul = [](uint8_t a, uint8_t b) { return uint8_t((unsigned(a) * unsigned(b) + 127) / 255); };
+  Color c{mul(color_.r, stateTint_.r), mul(color_.g, stateTint_.g), mul(color_.b, stateTint_.b),
+          mul(color_.a, stateTint_.a)};
+  return c.WithAlpha(alpha);
+}
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#include "engine/ui/Input.h"
+
+namespace engine {
+namespace {
+bool gBack = false;
+}
+
+void Input::PressBack() { gBack = true; }
+bool Input::BackPressed() { return gBack; }
+void Input::EndFrame() { gBack = false; }
+
+}  // namespace engine
