@@ -111,8 +111,8 @@ void Unload(const std::string& name) {
 std::vector<Scene*> Scenes() {
   auto& s = S();
   std::vector<Scene*> out;
-  if (s.persistent) out.push_back(s.persistent.get());
   for (auto& sc : s.scenes) out.push_back(sc.get());
+  if (s.persistent) out.push_back(s.persistent.get());  // drawn last: its boxes sit on top
   return out;
 }
 

@@ -37,7 +37,7 @@ std::shared_ptr<SceneLoad> LoadAsync(const std::string& name, LoadSceneMode mode
 /// Deactivates `scene` now and frees it at the end of the frame.
 void Unload(Scene* scene);
 void Unload(const std::string& name);
-/// Loaded scenes in load order (the persistent scene first, when it exists).
+/// Loaded scenes in load order, then the persistent scene (so it draws on top and takes input first).
 std::vector<Scene*> Scenes();
 Scene* GetScene(const std::string& name);
 /// The most recently loaded scene loaded in single mode.
