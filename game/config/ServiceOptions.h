@@ -1,0 +1,13 @@
+#pragma once
+// The game's own command-line settings for its online services.
+#include <string>
+#include <vector>
+
+namespace Quillo {
+
+/// Takes "--remote-config URL" (http(s)://, file:// or a local JSON file path) and
+/// "--time-server URL" (the world-time server) out of `args` and applies them; other arguments
+/// stay. False (with `error` set) when an option lacks its value.
+bool ApplyServiceOptions(std::vector<std::string>& args, std::string* error = nullptr);
+
+}  // namespace Quillo

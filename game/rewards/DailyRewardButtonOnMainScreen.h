@@ -1,0 +1,12 @@
+#pragma once
+// Stand-in for the daily-reward button: the flag the new-day handling clears. The full button
+// replaces this file.
+namespace Quillo {
+
+class DailyRewardButtonOnMainScreen {
+ public:
+  /// Whether the daily reward popup was already shown for the current day.
+  static inline bool IsShowPopupDailyReward = false;
+};
+
+}  // namespace Quillo
