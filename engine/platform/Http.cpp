@@ -185,7 +185,9 @@ void RunRequest(const std::shared_ptr<Request>& req, const Target& target, doubl
   if (!client.is_valid()) {
     result = Failure("invalid URL: " + target.schemeHostPort);
   } else {
-    const auto limit = std::chrono::microseconds(int64_t(timeout * 1e6));
+    // The watchdog in Work owns the deadline; the client's own limits sit a second later so a
+    // slow server is always reported as "timeout", never as a read error racing the watchdog.
+    const auto limit = std::chrono::microseconds(int64_t((timeout + 1.0) * 1e6));
     client.set_connection_timeout(limit);
     client.set_read_timeout(limit);
     client.set_write_timeout(limit);
