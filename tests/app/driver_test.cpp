@@ -129,7 +129,7 @@ TEST(DriverProcessTest, StandardOutputHoldsExactlyOneJsonAnswerPerCommand) {
                     << R"({"cmd":"tap_node","name":"PlayButton"})" << "\n"
                     << R"({"cmd":"quit"})" << "\n"
                     << R"({"cmd":"step"})" << "\n";  // after quit: never answered
-  std::string cmd = std::string(LETTROVA_BINARY_DIR) + "/app/lettrova --headless --driver --seed 1 --data-dir " +
+  std::string cmd = std::string(LETTROVA_BINARY_DIR) + "/app/lettrova --headless --driver --scene Placeholder --seed 1 --data-dir " +
                     dir.string() + " < " + in.string() + " 2>/dev/null";
   FILE* p = popen(cmd.c_str(), "r");
   ASSERT_NE(p, nullptr);

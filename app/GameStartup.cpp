@@ -1,0 +1,85 @@
+#include "app/GameStartup.h"
+
+#include "app/PlaceholderScene.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "game/config/ConfigDriverCommands.h"
+#include "game/config/MyRemoteConfigGame.h"
+#include "game/config/MyRemoteConfigManager.h"
+#include "game/config/ServiceOptions.h"
+#include "game/puzzle/MainGridScene.h"
+#include "game/puzzle/PuzzleDriverCommands.h"
+#include "game/puzzle/WheelDriverCommands.h"
+#include "game/services/ServicesCore.h"
+
+namespace lettrova {
+
+bool ParseGameOptions(std::vector<std::string>& args, GameOptions& options, std::string* error) {
+  if (!Quillo::ApplyServiceOptions(args, error)) return false;
+  std::vector<std::string> rest;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] != "--scene") {
+      rest.push_back(args[i]);
+      continue;
+    }
+    if (i + 1 >= args.size()) {
+      if (error) *error = "--scene needs a value";
+      return false;
+    }
+    options.scene = args[++i];
+  }
+  args = std::move(rest);
+  if (!args.empty()) {
+    if (error) *error = "Unknown option: " + args.front();
+    return false;
+  }
+  return true;
+}
+
+void RegisterGameScenes() {
+  RegisterPlaceholderScene();
+  Quillo::MainGrid::Register();
+}
+
+void RegisterGameDriverCommands() {
+  Quillo::RegisterPuzzleDriverCommands();
+  Quillo::RegisterWheelDriverCommands();
+  Quillo::RegisterConfigDriverCommands();
+}
+
+void StartRemoteConfig() {
+  using Quillo::MyRemoteConfigManager;
+  // The cached values of the last good fetch decide this run's variants.
+  MyRemoteConfigManager::RegisterDefaults(MyRemoteConfigManager::GetDefaultConfig());
+  Quillo::MyRemoteConfigGame::RebuildAll();
+  // The configuration object lives beside every scene; the service suite's readiness starts its
+  // fetch (the suite itself has no start-up checks to run yet).
+  engine::Object* holder = engine::SceneManager::FindObject("RemoteConfig");
+  if (!holder) {
+    engine::Scene* boot = engine::SceneManager::ActiveScene();
+    if (!boot) {
+      engine::SceneManager::Register("Boot", [](engine::Scene&) {});
+      boot = engine::SceneManager::Load("Boot");
+    }
+    holder = boot->CreateObject("RemoteConfig");
+    holder->AddComponent<Quillo::MyRemoteConfigGame>();
+    engine::SceneManager::DontDestroyOnLoad(holder);
+  }
+  Quillo::ServicesCore::OnServicesInitSuccess.Emit();
+}
+
+bool StartGame(const GameOptions& options) {
+  RegisterGameScenes();
+  RegisterGameDriverCommands();
+  StartRemoteConfig();
+  if (!engine::SceneManager::IsRegistered(options.scene)) {
+    engine::Log::Error("[App] No scene named " + options.scene);
+    return false;
+  }
+  engine::SceneManager::Load(options.scene);
+  return true;
+}
+
+}  // namespace lettrova

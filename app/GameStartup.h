@@ -1,0 +1,31 @@
+#pragma once
+// The game's start-up wiring, shared by main.cpp and the app tests: the game's own command-line
+// options, the scenes, the driver commands and the remote configuration.
+#include <string>
+#include <vector>
+
+namespace lettrova {
+
+/// What the game's own options ask for.
+struct GameOptions {
+  /// The scene loaded at start ("--scene NAME").
+  std::string scene = "Main_Grid";
+};
+
+/// Takes "--scene NAME", "--remote-config URL" and "--time-server URL" out of `args` (the
+/// service settings are applied at once); false with `error` set when an option lacks its value
+/// or `args` keeps an unknown option.
+bool ParseGameOptions(std::vector<std::string>& args, GameOptions& options, std::string* error);
+
+/// Registers every scene of the game ("Main_Grid" and "Placeholder").
+void RegisterGameScenes();
+/// Registers the game's driver commands (state, start_level, complete_level, swipe, config).
+void RegisterGameDriverCommands();
+/// Starts the remote configuration: the values of the last good fetch are put in force now, and
+/// a new fetch starts (its values apply from the next start of the game scene).
+void StartRemoteConfig();
+
+/// All of the above, then loads `options.scene`; false (logged) when no scene has that name.
+bool StartGame(const GameOptions& options);
+
+}  // namespace lettrova

@@ -1,0 +1,16 @@
+#pragma once
+// Stand-in for the character introduction ("IntroCharacterPopup"): whether it has been shown, kept for
+// this run only. The full popup, which stores the flag, replaces this file.
+namespace Quillo {
+
+class IntroCharacterPopup {
+ public:
+  /// Whether the popup has been shown.
+  static bool IsShowed() { return isShowed_; }
+  static void SetShowed(bool shown) { isShowed_ = shown; }
+
+ private:
+  static inline bool isShowed_ = false;
+};
+
+}  // namespace Quillo
