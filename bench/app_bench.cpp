@@ -7,11 +7,12 @@
 #include <filesystem>
 #include <string>
 
-static void BM_ProcessStartToFirstFrameHeadless(benchmark::State& state) {
+// The engine alone (the placeholder scene) and the whole game (Main_Grid with its catalogue).
+static void BM_ProcessStartToFirstFrameHeadless(benchmark::State& state, const char* scene) {
   auto dir = std::filesystem::temp_directory_path() / "lettrova-bench-start";
   std::filesystem::create_directories(dir);
-  std::string cmd = std::string(LETTROVA_BINARY_DIR) + "/app/lettrova --headless --seed 1 --data-dir " +
-                    dir.string() + " 2>/dev/null";
+  std::string cmd = std::string(LETTROVA_BINARY_DIR) + "/app/lettrova --headless --seed 1 --scene " + scene +
+                    " --data-dir " + dir.string() + " 2>/dev/null";
   for (auto _ : state) {
     auto t0 = std::chrono::steady_clock::now();
     int rc = std::system(cmd.c_str());
@@ -21,4 +22,7 @@ static void BM_ProcessStartToFirstFrameHeadless(benchmark::State& state) {
   }
   std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_ProcessStartToFirstFrameHeadless)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_ProcessStartToFirstFrameHeadless, engine, "Placeholder")
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_ProcessStartToFirstFrameHeadless, game, "Main_Grid")
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
