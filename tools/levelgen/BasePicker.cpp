@@ -17,17 +17,17 @@ BasePicker::BasePicker(const WordIndex& index, uint32_t seed) : index_(index), s
   lastUse_.assign(ids.size(), 0);
 }
 
-int BasePicker::Pick(const LevelSpec& spec, int position, uint32_t salt) {
+int BasePicker::Pick(const LevelShape& shape, int position, uint32_t salt) {
   // Room for the layout: a crossword needs a few spare words to choose from.
-  const int required = spec.minWords - 1 + (spec.letters >= 5 ? 2 : 0);
+  const int required = shape.minWords - 1 + (shape.letters >= 5 ? 2 : 0);
   for (int relax = 0; relax < 4; ++relax) {
-    const long limit = static_cast<long>(spec.baseRankLimit) << relax;
-    const bool unique = spec.uniqueLetters && relax < 2;
+    const long limit = static_cast<long>(shape.baseRankLimit) << relax;
+    const bool unique = shape.uniqueLetters && relax < 2;
     int best = -1;
     double bestScore = 0;
-    for (int w : index_.WordsOfLength(spec.letters)) {
+    for (int w : index_.WordsOfLength(shape.letters)) {
       if (w >= limit) break;
-      if (index_.SubWordsWithin(w, spec.wordRankLimit << std::min(relax, 2)) < required) continue;
+      if (index_.SubWordsWithin(w, shape.wordRankLimit << std::min(relax, 2)) < required) continue;
       const int wheel = wheelOf_[w];
       const int uses = uses_[wheel];
       if (unique && uses > 0) continue;

@@ -16,8 +16,8 @@ class BasePicker {
   BasePicker(const WordIndex& index, uint32_t seed);
 
   /// A base word for the level at `position` (least used wheel first, then the more common
-  /// word; a wheel comes back only after kMinGap levels), or -1 when none fits `spec`.
-  int Pick(const LevelSpec& spec, int position, uint32_t salt);
+  /// word; a wheel comes back only after kMinGap levels), or -1 when none fits `shape`.
+  int Pick(const LevelShape& shape, int position, uint32_t salt);
 
   /// Levels between two uses of the same wheel, where the word pool allows.
   static constexpr int kMinGap = 500;

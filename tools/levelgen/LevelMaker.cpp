@@ -46,17 +46,17 @@ std::u32string ShuffledWheel(const std::u32string& base, const std::vector<std::
 
 }  // namespace
 
-std::optional<MadeLevel> LevelMaker::Make(const std::string& id, int base, const LevelSpec& spec, uint64_t seed) const {
+std::optional<MadeLevel> LevelMaker::Make(const std::string& id, int base, const LevelShape& shape, uint64_t seed) const {
   std::seed_seq seq{static_cast<uint32_t>(seed), static_cast<uint32_t>(seed >> 32), 0x4C65u};
   std::mt19937 rng(seq);
   const auto& words = index_.Words();
   std::vector<int> pool;
   for (int w : index_.SubWords(base)) {
-    if (w < spec.wordRankLimit) pool.push_back(w);
+    if (w < shape.wordRankLimit) pool.push_back(w);
   }
-  const bool grid = spec.type == BoardType::Grid;
+  const bool grid = shape.type == BoardType::Grid;
   const int available = 1 + static_cast<int>(pool.size());
-  if (available < spec.minWords) return std::nullopt;
+  if (available < shape.minWords) return std::nullopt;
 
   // Candidate boards; the most compact one that reaches its word count wins.
   struct Choice {
@@ -65,9 +65,9 @@ std::optional<MadeLevel> LevelMaker::Make(const std::string& id, int base, const
     double score = -1;
   };
   Choice best;
-  const double spread = spec.difficulty.empty() ? 6.0 : 40.0;  // hard levels reach rarer words
+  const double spread = shape.difficulty.empty() ? 6.0 : 40.0;  // hard levels reach rarer words
   for (int s = 0; s < kSelections; ++s) {
-    const int target = std::min(available, std::uniform_int_distribution<int>(spec.minWords, spec.maxWords)(rng));
+    const int target = std::min(available, std::uniform_int_distribution<int>(shape.minWords, shape.maxWords)(rng));
     // Drawn words first (the board and a few spares), then the rest of the pool by rank.
     std::vector<int> chosen = DrawCommon(pool, static_cast<size_t>(target - 1 + 8), spread, rng);
     for (int w : pool) {
@@ -88,8 +88,8 @@ std::optional<MadeLevel> LevelMaker::Make(const std::string& id, int base, const
     std::vector<std::u32string> keys;
     for (int w : order) keys.push_back(words[w].key);
     for (int l = 0; l < kLayoutsPerChoice; ++l) {
-      auto layout = Crossword(spec.maxSide).Build(keys, static_cast<size_t>(target), rng() & 1, rng);
-      if (!layout || static_cast<int>(layout->placements.size()) < spec.minWords) continue;
+      auto layout = Crossword(shape.maxSide).Build(keys, static_cast<size_t>(target), rng() & 1, rng);
+      if (!layout || static_cast<int>(layout->placements.size()) < shape.minWords) continue;
       const double reached = static_cast<double>(layout->placements.size()) / target;
       const double score = (reached >= 1.0 ? 1.0 : 0.0) + layout->Fill() + 0.1 * reached;
       if (score > best.score) {
@@ -106,7 +106,7 @@ std::optional<MadeLevel> LevelMaker::Make(const std::string& id, int base, const
   MadeLevel made;
   LevelFile& file = made.file;
   file.id = id;
-  file.type = spec.type;
+  file.type = shape.type;
   std::vector<std::u32string> answerKeys;
   for (int w : best.words) answerKeys.push_back(words[w].key);
   file.letters = content::EncodeUtf8(ShuffledWheel(words[base].key, answerKeys, rng));
@@ -143,13 +143,13 @@ std::optional<MadeLevel> LevelMaker::Make(const std::string& id, int base, const
   }
 
   // Coin cells: letters of a word that no other word shares, so each coin has one owner.
-  if (grid && spec.coinWords > 0) {
+  if (grid && shape.coinWords > 0) {
     std::vector<size_t> order(file.words.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::shuffle(order.begin(), order.end(), rng);
     int given = 0;
     for (size_t i : order) {
-      if (given >= spec.coinWords) break;
+      if (given >= shape.coinWords) break;
       LevelWord& w = file.words[i];
       const int len = static_cast<int>(content::DecodeUtf8(w.word).size());
       std::vector<int> free;

@@ -23,8 +23,8 @@ class LevelMaker {
   explicit LevelMaker(const WordIndex& index) : index_(index) {}
 
   /// Makes the level `id` around board word `base`; the same seed always gives the same level.
-  /// Returns nothing when no board meeting `spec` could be built.
-  std::optional<MadeLevel> Make(const std::string& id, int base, const LevelSpec& spec, uint64_t seed) const;
+  /// Returns nothing when no board meeting `shape` could be built.
+  std::optional<MadeLevel> Make(const std::string& id, int base, const LevelShape& shape, uint64_t seed) const;
 
  private:
   const WordIndex& index_;

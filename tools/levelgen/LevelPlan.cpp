@@ -16,14 +16,14 @@ uint32_t PlanHash(uint32_t value, uint32_t salt) {
 
 namespace {
 
-void SetWords(LevelSpec& s, int minWords, int maxWords) {
+void SetWords(LevelShape& s, int minWords, int maxWords) {
   s.minWords = minWords;
   s.maxWords = maxWords;
 }
 
 // Opening levels: the wheel and the board grow step by step.
-LevelSpec Ramp(int n) {
-  LevelSpec s;
+LevelShape Ramp(int n) {
+  LevelShape s;
   if (n <= 10) {
     s.letters = 3;
     SetWords(s, 2, 3);
@@ -63,8 +63,8 @@ LevelSpec Ramp(int n) {
 
 // From level 401 on the sizes vary from level to level: mostly 6 and 7 letters, now and then
 // a short breather of 5.
-LevelSpec Later(int n) {
-  LevelSpec s;
+LevelShape Later(int n) {
+  LevelShape s;
   const uint32_t h = PlanHash(static_cast<uint32_t>(n), 1) % 100;
   s.letters = h < 12 ? 5 : (h < 50 ? 6 : 7);
   const uint32_t band = PlanHash(static_cast<uint32_t>(n), 2) % 3;  // fewer, usual or more words
@@ -80,8 +80,8 @@ LevelSpec Later(int n) {
 
 }  // namespace
 
-LevelSpec PlanMainLevel(int n) {
-  LevelSpec s = n <= 400 ? Ramp(n) : Later(n);
+LevelShape PlanMainLevel(int n) {
+  LevelShape s = n <= 400 ? Ramp(n) : Later(n);
   if (n >= 200 && n % 50 == 24) {
     s.difficulty = "Very Hard";
     s.letters = 7;
@@ -106,8 +106,8 @@ LevelSpec PlanMainLevel(int n) {
   return s;
 }
 
-LevelSpec PlanDailyLevel(int index, bool listB) {
-  LevelSpec s;
+LevelShape PlanDailyLevel(int index, bool listB) {
+  LevelShape s;
   const uint32_t h = PlanHash(static_cast<uint32_t>(index), listB ? 12 : 11);
   if (listB) {
     // Collecting items: a roomy board with many words.

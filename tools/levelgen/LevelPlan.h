@@ -8,7 +8,7 @@
 namespace lettrova::levelgen {
 
 /// What one level should look like; the generator picks words to match.
-struct LevelSpec {
+struct LevelShape {
   int letters = 3;           // wheel size = length of the base word
   int minWords = 2;          // fewest words on the board
   int maxWords = 3;          // most words on the board
@@ -22,10 +22,10 @@ struct LevelSpec {
 };
 
 /// The plan of main level `number` (1-based).
-LevelSpec PlanMainLevel(int number);
+LevelShape PlanMainLevel(int number);
 
 /// The plan of daily level `index` (0-based) of the timed list (A) or the item list (B).
-LevelSpec PlanDailyLevel(int index, bool listB);
+LevelShape PlanDailyLevel(int index, bool listB);
 
 /// A well-mixed 32-bit hash of a number and a salt, for plan choices that must not repeat in
 /// an obvious rhythm.

@@ -23,7 +23,7 @@
 
 namespace fs = std::filesystem;
 using namespace lettrova;
-using levelgen::LevelSpec;
+using levelgen::LevelShape;
 
 namespace {
 
@@ -32,7 +32,7 @@ constexpr int kDailyLevels = 366;
 
 struct Job {
   std::string id;
-  LevelSpec spec;
+  LevelShape shape;
   int base = -1;
   uint64_t seed = 0;
   std::optional<levelgen::MadeLevel> made;
@@ -85,12 +85,12 @@ uint64_t LevelSeed(uint32_t seed, uint32_t kind, uint32_t number, uint32_t salt)
 // Makes the level of a job; when the plan cannot be met it is eased step by step.
 void MakeJob(const levelgen::LevelMaker& maker, Job& job) {
   if (job.base < 0) return;
-  LevelSpec spec = job.spec;
+  LevelShape shape = job.shape;
   for (int ease = 0; ease < 3 && !job.made; ++ease) {
-    job.made = maker.Make(job.id, job.base, spec, job.seed + ease);
-    spec.maxSide = std::min(12, spec.maxSide + 1);
-    spec.wordRankLimit = 1 << 30;
-    if (ease == 1) spec.minWords = std::max(2, spec.minWords - 1);
+    job.made = maker.Make(job.id, job.base, shape, job.seed + ease);
+    shape.maxSide = std::min(12, shape.maxSide + 1);
+    shape.wordRankLimit = 1 << 30;
+    if (ease == 1) shape.minWords = std::max(2, shape.minWords - 1);
   }
 }
 
@@ -159,10 +159,10 @@ int main(int argc, char** argv) {
 
   // Plan every level in order: main levels, then the two daily lists.
   std::vector<Job> jobs;
-  auto plan = [&](std::string id, const LevelSpec& spec) {
+  auto plan = [&](std::string id, const LevelShape& shape) {
     Job job;
     job.id = std::move(id);
-    job.spec = spec;
+    job.shape = shape;
     jobs.push_back(std::move(job));
   };
   for (int n = 1; n <= kMainLevels; ++n) plan(IdFor("level_", n, 5), levelgen::PlanMainLevel(n));
@@ -170,7 +170,7 @@ int main(int argc, char** argv) {
   for (int i = 0; i < kDailyLevels; ++i) plan(IdFor("dailyb_", i + 1, 4), levelgen::PlanDailyLevel(i, true));
   levelgen::BasePicker picker(index, options.seed);
   for (size_t j = 0; j < jobs.size(); ++j) {
-    jobs[j].base = picker.Pick(jobs[j].spec, static_cast<int>(j), static_cast<uint32_t>(j));
+    jobs[j].base = picker.Pick(jobs[j].shape, static_cast<int>(j), static_cast<uint32_t>(j));
     jobs[j].seed = LevelSeed(options.seed, 0, static_cast<uint32_t>(j), 0);
   }
   RunJobs(maker, jobs, options.threads);
@@ -185,7 +185,7 @@ int main(int argc, char** argv) {
     for (int attempt = 1; attempt <= 12; ++attempt) {
       if (job.made && !signatures.count(content::LevelSignature(job.made->file))) break;
       ++remade;
-      if (attempt > 6) job.base = picker.Pick(job.spec, static_cast<int>(j), static_cast<uint32_t>(j * 31 + attempt));
+      if (attempt > 6) job.base = picker.Pick(job.shape, static_cast<int>(j), static_cast<uint32_t>(j * 31 + attempt));
       job.seed = LevelSeed(options.seed, 1, static_cast<uint32_t>(j), static_cast<uint32_t>(attempt));
       job.made.reset();
       MakeJob(maker, job);
@@ -211,7 +211,7 @@ int main(int argc, char** argv) {
     }
     if (j < static_cast<size_t>(kMainLevels)) {
       catalogueLevels.mainFiles.push_back(job.id);
-      catalogueLevels.mainDifficulties.push_back(job.spec.difficulty);
+      catalogueLevels.mainDifficulties.push_back(job.shape.difficulty);
       if (job.made->file.type == content::BoardType::Grid) {
         fill += job.made->fill;
         ++grids;
