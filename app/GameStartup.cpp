@@ -1,5 +1,7 @@
 #include "app/GameStartup.h"
 
+#include <cstdlib>
+
 #include "app/PlaceholderScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -20,15 +22,27 @@ bool ParseGameOptions(std::vector<std::string>& args, GameOptions& options, std:
   if (!Quillo::ApplyServiceOptions(args, error)) return false;
   std::vector<std::string> rest;
   for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] != "--scene") {
-      rest.push_back(args[i]);
+    const std::string& arg = args[i];
+    if (arg != "--scene" && arg != "--autoplay") {
+      rest.push_back(arg);
       continue;
     }
     if (i + 1 >= args.size()) {
-      if (error) *error = "--scene needs a value";
+      if (error) *error = arg + " needs a value";
       return false;
     }
-    options.scene = args[++i];
+    const std::string& value = args[++i];
+    if (arg == "--scene") {
+      options.scene = value;
+      continue;
+    }
+    char* end = nullptr;
+    const long n = std::strtol(value.c_str(), &end, 10);
+    if (value.empty() || *end != '\0' || n <= 0 || n > 1000000) {
+      if (error) *error = "--autoplay needs a positive number of levels, not " + value;
+      return false;
+    }
+    options.autoplayLevels = int(n);
   }
   args = std::move(rest);
   if (!args.empty()) {

@@ -10,9 +10,11 @@ namespace lettrova {
 struct GameOptions {
   /// The scene loaded at start ("--scene NAME").
   std::string scene = "Main_Grid";
+  /// Levels the headless player plays ("--autoplay N"); 0: the player plays.
+  int autoplayLevels = 0;
 };
 
-/// Takes "--scene NAME", "--remote-config URL" and "--time-server URL" out of `args` (the
+/// Takes "--scene NAME", "--autoplay N" (N > 0), "--remote-config URL" and "--time-server URL" out of `args` (the
 /// service settings are applied at once); false with `error` set when an option lacks its value
 /// or `args` keeps an unknown option.
 bool ParseGameOptions(std::vector<std::string>& args, GameOptions& options, std::string* error);

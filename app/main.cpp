@@ -1,7 +1,9 @@
 // Lettrova: starts the game in a window, or headless for the driver.
 #include <cstdio>
+#include <iostream>
 #include <string>
 
+#include "app/Autoplay.h"
 #include "app/GameStartup.h"
 #include "engine/platform/App.h"
 
@@ -13,8 +15,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 2;
   }
+  if (game.autoplayLevels > 0 && !options.headless) {
+    std::fprintf(stderr, "--autoplay needs --headless\n");
+    return 2;
+  }
   engine::App app(options);
   if (!app.Init()) return 1;
   if (!lettrova::StartGame(game)) return 1;
+  if (game.autoplayLevels > 0) {
+    const lettrova::AutoplayResult result = lettrova::Autoplay(app, game.autoplayLevels, &std::cout);
+    app.Quit();
+    return result.Ok() ? 0 : 1;
+  }
   return app.Run();
 }

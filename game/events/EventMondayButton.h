@@ -22,6 +22,8 @@ class EventMondayButton {
   static void SetShowPopup(bool shown) { isShowPopup_ = shown; }
   /// Hands the level's letters to the event, which picks its special letter (nothing yet).
   static void SetLetterToFind(const std::string& letters) {}
+  /// The letter the Monday event collects, as UTF-8 (none yet).
+  static std::string SpecialLetter() { return ""; }
   /// Points collected in the current level.
   static int CountPointInLevel() { return countPointInLevel_; }
   static void SetCountPointInLevel(int points) { countPointInLevel_ = points; }

@@ -2,6 +2,7 @@
 // Stand-in for the mini-quest button: the quest clock the time services run. The full button
 // replaces this file.
 #include <algorithm>
+#include <string>
 
 #include "engine/storage/Prefs.h"
 
@@ -41,6 +42,10 @@ class MiniQuestButton {
   static void IncreaseCountQuestComplete() {}
   /// Sends the analytics properties of a completed quest (nothing yet).
   static void SendAnalyticsQuestComplete() {}
+  /// Letter the second kind of quest collects, as UTF-8 (none yet).
+  static std::string QuestLetter() { return ""; }
+  /// Adds `points` to the running quest (nothing yet).
+  static void AddPointQuest(int points) {}
   /// Starts a new quest when one is due (nothing yet).
   static void CheckQuestActive() {}
 };

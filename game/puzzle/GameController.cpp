@@ -26,6 +26,8 @@
 #include "game/rankings/LoadAssetUserWeeklyRanking.h"
 #include "game/services/GameAnalytics.h"
 #include "game/time/GameData.h"
+#include "game/ui/ShowBoxController.h"
+#include "game/ui/ShowBoxRewardLevelController.h"
 #include "game/ui/UIController.h"
 
 namespace Quillo {
@@ -116,7 +118,17 @@ void GameController::WireViews() {
   }
   WordBoard::isLastWordFirstFound = [] {
     const GameController* gc = Instance();
-    return gc && gc->TypeFoundWord == ETypeFoundWord::FirstFound;
+    return gc && gc->TypeFoundWord == ETypeFoundWord::FirstFound && !gc->showingCrossingWords_;
+  };
+  // A hinted coin cell pays one coin (no multiplier) and flies it to the balance.
+  WordBoard::awardHintCoin = [](engine::Object* coinMark) {
+    GameController* gc = Instance();
+    CoinController* coins = CoinController::Instance();
+    if (!gc || !coins) return false;
+    const int before = gc->Coins();
+    gc->GiveCoins(1, false);
+    coins->AnimateCoins(before, gc->Coins(), {coinMark});
+    return true;
   };
   if (LetterWheel* wheel = letterWheel.Get()) {
     wheel->Initialize();
@@ -151,9 +163,21 @@ void GameController::FillFrameworkHooks() {
     if (UIController* ui = UIController::Instance()) ui->ShowTextLevel();
   };
   Vesk::SaveManager::isDailyGame = [] { return IsDailyGame; };
+  // The reward boxes grant through the controller so the label and the saved balance agree.
+  ShowBoxController::onGrantCoins = [](int amount) {
+    if (GameController* gc = Instance()) gc->AddMoreCoins(amount);
+  };
+  ShowBoxRewardLevelController::onGrantReward = [](int coins, int hintRandom, int hintTarget) {
+    if (GameController* gc = Instance()) gc->GiveRewardLevel(coins, hintRandom, hintTarget);
+  };
 }
 
+void GameController::Update() { PollWordFile(); }
+
 void GameController::OnDestroy() {
+  WordBoard::awardHintCoin = nullptr;
+  ShowBoxController::onGrantCoins = nullptr;
+  ShowBoxRewardLevelController::onGrantReward = nullptr;
   for (engine::Connection& c : connections_) c.Disconnect();
   connections_.clear();
   if (Vesk::SaveManager* saves = saveManager_.Get()) saves->Unregister(this);
@@ -284,15 +308,6 @@ bool GameController::IsLastLevelInGameCompleted() const {
 }
 
 // --- word events ---
-
-void GameController::OnWordSelected(const std::string& word) {
-  if (IsDailyGame) {
-    OnWordSelectedDailyGame(word);
-    return;
-  }
-  lastWord = word;
-  engine::Log::Info("[GameController] Word selected: " + word);
-}
 
 void GameController::OnSelectedLettersUpdated(const std::string& letters) {
   SelectedLetters* row = selectedLetters.Get();

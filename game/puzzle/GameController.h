@@ -18,6 +18,7 @@
 #include "game/framework/SingletonComponent.h"
 #include "game/puzzle/ActiveLevel.h"
 #include "game/puzzle/LoadAssetLevel.h"
+#include "game/puzzle/WordDictionary.h"
 
 namespace engine {
 class Button;
@@ -33,6 +34,7 @@ namespace Quillo {
 class ExtraWords;
 class LevelCatalogue;
 class LetterWheel;
+class LoadAllWordsDictionaryWorker;
 class SelectedLetters;
 class TutorialShowIntro;
 class WordBoardGrid;
@@ -145,8 +147,8 @@ class GameController : public SingletonComponent<GameController>, public Vesk::I
   std::string FullWordSuggetForNotification;
   /// The player's furniture picture choices.
   std::vector<FurnitureChoice> ListIndexSpriteFurniture;
-  /// The dictionary's words once its loader has finished (upper case).
-  std::map<std::string, std::string> allWords;
+  /// The dictionary's words once its loader has finished (upper-case keys).
+  WordDictionary allWords;
   /// The last word the wheel reported, for the driver.
   std::string lastWord;
 
@@ -296,7 +298,8 @@ class GameController : public SingletonComponent<GameController>, public Vesk::I
   bool IsLastLevelInGameCompleted() const;
 
   // --- word events from the wheel and the boards ---
-  /// A word swiped on the wheel: logged and kept as `lastWord` (judging comes with word checking).
+  /// A word swiped on the wheel: kept as `lastWord`, judged (already found, board word, bonus
+  /// word, else wrong) and acted on; in daily-game mode handed to the daily game.
   void OnWordSelected(const std::string& word);
   /// The letters selected so far go to the selected-letters row in the pack colour.
   void OnSelectedLettersUpdated(const std::string& letters);
@@ -304,6 +307,69 @@ class GameController : public SingletonComponent<GameController>, public Vesk::I
   void OnUserSelected();
   /// A board cell was clicked (for the target hint; nothing yet).
   void OnWordBoardCellClicked(int row, int col);
+
+  // --- found words (GameControllerWords.cpp) ---
+  /// A board word found: recorded, written into the grid with its completed crossing words,
+  /// their coin cells paid, shown on the board; completes the level when the board is full.
+  void FoundWord(const ActiveLevel& level, const WordData& word);
+  /// A bonus word found: counted once in the level and on the bonus display; pays 5 coins in
+  /// mode A of the bonus-coin config.
+  void FoundExtraWord(const ActiveLevel& level, const std::string& word);
+  /// The unfound crossing words whose cells `word` has just completed (each now counts as found).
+  std::vector<const WordData*> CheckForFoundWords(const ActiveLevel& level, const WordData& word);
+  /// True, recording `word` as found, when none of its cells is hidden in the character grid.
+  bool CheckIsFoundWord(const ActiveLevel& level, const WordData& word);
+  /// Writes every letter of `word` into the character grid.
+  void PlaceWordOnCharacterGrid(const ActiveLevel& level, const WordData& word);
+  /// Writes letter `letterIndex` of `word` into the character grid.
+  void PlaceLetterOnCharacterGrid(const ActiveLevel& level, const WordData& word, int letterIndex);
+  /// The [row, col] of letter `letterIndex` of `word`.
+  static std::pair<int, int> GetPlaceLetterOnCharacterGrid(const ActiveLevel& level, const WordData& word,
+                                                           int letterIndex);
+  /// Collects the coins of the still blank coin cells of `words` and starts the reward sequence.
+  void RewardCoinWhenFounListWord(const ActiveLevel& level, const std::vector<const WordData*>& words);
+  /// Reveals `word` on the board of the level's type.
+  void ShowWordOnBoard(const ActiveLevel& level, const WordData& word);
+  /// Reveals each of `words` (crossing words turn found at once, the swiped one by its tiles).
+  void ShowWordsOnBoard(const ActiveLevel& level, const std::vector<const WordData*>& words);
+  /// True when every level word is in the level's found words.
+  static bool IsBoardComplete(const ActiveLevel& level);
+  /// True when `word` is among the current level's found extra words.
+  bool CheckIsWordExtraIsFound(const std::string& word) const;
+  /// Grants `reward` coins now and, after 0.5 s, flies one coin from each origin to the balance.
+  void WaitToShowEffect(std::vector<engine::Object*> origins, int reward);
+  /// True once the dictionary's words are loaded.
+  bool IsDictionaryLoaded() const { return dictionaryLoaded_; }
+  /// Installs the dictionary's words (upper-case keys) as loaded.
+  void SetDictionary(WordDictionary words);
+
+  // --- coin grants (GameControllerCoins.cpp) ---
+  /// Coins += coins (times `coinsMultiplier` when `applyMultiplier`); the label is left to the caller.
+  void GiveCoins(int coins, bool applyMultiplier);
+  /// Coins += coins; refreshes the label.
+  void AddMoreCoins(int coins);
+  /// A purchase: unless `isRemoveAds` marks coins bought and adds them to the purchase total;
+  /// Coins += coins; refreshes the label.
+  void GiveCoinsIAP(int coins, bool isRemoveAds);
+  /// The ad-free pack: GiveCoinsIAP(coins, true) and ads bought away.
+  void GiveCoinsIAPNoAds(int coins);
+  /// The three hint packs: GiveCoinsIAP(coins, false) and both free-hint counters + 5, 10, 30.
+  void GiveCoinsIAPSparPaket(int coins);
+  void GiveCoinsIAPSuperPaket(int coins);
+  void GiveCoinsIAPExtraPaket(int coins);
+  /// Pays 25 coins per collected bonus word, empties the bonus counter and flies 5 coins.
+  void GiveCoinsIAPBonusWord();
+  /// Coins += coins and free random hints + hint1 (the label is left alone).
+  void GiveRewardWhenReachLevel13(int coins, int hint1);
+  /// Coins += coins, free random hints + hint1, free target hints + hintTarget; refreshes the label.
+  void GiveRewardLevel(int coins, int hint1, int hintTarget);
+  /// Coins += coins; refreshes the label.
+  void GiveRewardQuest(int coins);
+  /// Debug panel: the three packs with 1000, 1000 and 3000 coins, and one coin less.
+  void TestSparPack();
+  void TestGiveCoinsIAPSuperPaket();
+  void TestGiveCoinsIAPExtraPaket();
+  void TestSubCoin();
 
   // --- save state ---
   /// The save entry's key: `saveFileName`.
@@ -329,7 +395,9 @@ class GameController : public SingletonComponent<GameController>, public Vesk::I
   /// Opens the dictionary popup.
   void ShowDictionary() {}
   /// Starts the dictionary loader thread.
-  void LoadWordFile() {}
+  void LoadWordFile();
+  /// Takes the dictionary's words once its loader has finished (called every frame).
+  void PollWordFile();
   /// The daily game's word handling.
   void OnWordSelectedDailyGame(const std::string& word) {}
   /// The daily game's level completion.
@@ -341,6 +409,7 @@ class GameController : public SingletonComponent<GameController>, public Vesk::I
   static void ClearCatalogueCache();
 
   void Awake() override;
+  void Update() override;
   void OnDestroy() override;
   void OnCloned(const engine::CloneMap& map) override;
 
@@ -360,7 +429,16 @@ class GameController : public SingletonComponent<GameController>, public Vesk::I
   void SetEndGame(const ActiveLevel& level);
   void ReloadScene();
 
+  void RefreshCoinsLabel();
+  void GiveCoinsIAPPack(int coins, int freeHints);
+  engine::Task RewardSequence(std::vector<engine::Weak<engine::Object>> origins, int from, int to);
+
   int coinsInGame = 0;
+  bool dictionaryLoaded_ = false;
+  std::shared_ptr<LoadAllWordsDictionaryWorker> dictionaryWorker_;
+  bool loggedDictionaryLoading_ = false;
+  /// While crossing words are shown they turn found at once (no tiles fly to them).
+  bool showingCrossingWords_ = false;
   std::shared_ptr<LevelCatalogue> catalogue_;
   /// The one-level packs of the daily levels started in this run (levels point into them).
   std::vector<std::shared_ptr<HouseBuilding>> dailyPacks_;

@@ -15,7 +15,6 @@
 #include "game/puzzle/CoinController.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/GameScreen.h"
-#include "game/puzzle/HomeScreen.h"
 #include "game/puzzle/LetterWheel.h"
 #include "game/puzzle/LetterWheelView.h"
 #include "game/puzzle/SelectedLetters.h"
@@ -27,7 +26,21 @@
 #include "game/time/TimeControllerLocal.h"
 #include "game/time/TimeLoopController.h"
 #include "game/ui/EndLevelPopups.h"
+#include "game/ui/HouseItemUI.h"
+#include "game/ui/LevelItemUI.h"
+#include "game/ui/LoadingScene.h"
+#include "game/ui/MainScreen.h"
+#include "game/ui/MapScreen.h"
 #include "game/ui/UIController.h"
+#include "game/ui/UiKit.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "game/text/LocalizedLabel.h"
 
 namespace Quillo::MainGrid {
 namespace {
@@ -35,140 +48,150 @@ namespace {
 using engine::Color;
 using engine::Object;
 using engine::Vec2;
+using namespace UiKit;
 
-constexpr Color kInk{59, 53, 97, 255};
-constexpr Color kGreen{97, 201, 49, 255};
-constexpr Color kGreenDark{64, 150, 28, 255};
-constexpr Color kPanel{255, 255, 255, 215};
-constexpr Color kTrack{236, 233, 246, 255};
-
-engine::Text* AddText(Object* parent, const char* name, const std::string& text, float size, Vec2 anchor,
-                      Vec2 box, Color color, engine::FontStyle style = engine::FontStyle::Bold) {
-  Object* o = parent->CreateChild(name);
-  o->Transform().Place(anchor, box);
-  auto* t = o->AddComponent<engine::Text>();
-  t->SetText(text);
-  t->fontSize = size;
-  t->bestFit = true;
-  t->maxSize = size;
-  t->minSize = size * 0.6f;
-  t->fontStyle = style;
-  t->hAlign = engine::HAlign::Center;
-  t->vAlign = engine::VAlign::Middle;
-  t->SetColor(color);
-  return t;
+void UseFade(Vesk::Screen* screen, Vesk::TransitionInfo::Type type = Vesk::TransitionInfo::Type::Fade) {
+  screen->showTransition.animate = screen->hideTransition.animate = true;
+  screen->showTransition.animationType = screen->hideTransition.animationType = type;
 }
 
-engine::Image* AddRounded(Object* parent, const char* name, Vec2 anchor, Vec2 size, Color color, float radius) {
-  Object* o = parent->CreateChild(name);
-  o->Transform().Place(anchor, size);
-  auto* image = o->AddComponent<engine::Image>();
-  image->kind = engine::ImageKind::RoundedRect;
-  image->cornerRadius = radius;
-  image->SetColor(color);
-  image->raycastTarget = false;
-  return image;
+// A small rounded badge with a white caption (the difficulty marks of the play button).
+Object* AddBadge(Object* parent, const char* name, const std::string& text, Vec2 anchor, Color color) {
+  engine::Image* pill = AddRounded(parent, name, anchor, {250, 64}, color, 32);
+  AddText(pill->Owner(), "Label", text, 36, {0.5f, 0.5f}, {230, 56}, Color::White());
+  pill->Owner()->SetActive(false);
+  return pill->Owner();
 }
 
-engine::Image* AddPicture(Object* parent, const char* name, const std::string& path) {
-  Object* o = parent->CreateChild(name);
-  o->Transform().Stretch();
-  auto* image = o->AddComponent<engine::Image>();
-  image->raycastTarget = false;
-  if (!path.empty()) image->SetPicture(path);
-  return image;
-}
+// The shared top bar over every page: back arrow, pack/category captions, level caption, coins.
+Object* BuildTopBar(Object* canvas, UIController* ui, CoinController* coins) {
+  Object* bar = AddArea(canvas, "TopBar", 0.0f, 0.1f, 0);
+  ui->topbarContainer = bar;
 
-// An area of the page between two heights (fractions of the page), with side margins.
-Object* AddArea(Object* parent, const char* name, float top, float bottom, float margin) {
-  Object* o = parent->CreateChild(name);
-  o->Transform().SetAnchors({0, top}, {1, bottom});
-  o->Transform().SetPivot({0.5f, 0.5f});
-  o->Transform().SetAnchoredPosition({0, 0});
-  o->Transform().SetSizeDelta({-2 * margin, 0});
-  return o;
-}
+  Object* back = bar->CreateChild("BackButton");
+  back->Transform().Place({0.09f, 0.55f}, {120, 120});
+  auto* backImage = back->AddComponent<engine::Image>();
+  backImage->kind = engine::ImageKind::Ellipse;
+  backImage->SetColor(kPanel);
+  auto* backButton = back->AddComponent<engine::Button>();
+  AddText(back, "Arrow", "\xE2\x80\xB9", 110, {0.5f, 0.44f}, {100, 120}, kInk);  // ‹
+  ui->topBarBackButton = back->AddComponent<engine::CanvasGroup>();
+  backButton->onClick.Connect(back->LifeWatch(), [] {
+    Vesk::ScreenManager* screens = Vesk::ScreenManager::Instance();
+    if (!screens) return;
+    if (screens->CurrentScreenId() == Vesk::ScreenManager::kGameScreenId) {
+      if (GameController* gc = GameController::Instance()) gc->BackToHome(false);
+    } else {
+      screens->Back();
+    }
+  });
 
-// A rounded green button with a darker base below its face and a bold white label.
-engine::Button* AddGreenButton(Object* parent, const char* name, Vec2 anchor, Vec2 size, engine::Text** label) {
-  Object* o = parent->CreateChild(name);
-  o->Transform().Place(anchor, size);
-  AddRounded(o, "Base", {0.5f, 0.5f}, size, kGreenDark, size.y / 2)->Owner()->Transform().SetAnchoredPosition({0, 12});
-  engine::Image* face = AddRounded(o, "Face", {0.5f, 0.5f}, size, kGreen, size.y / 2);
-  face->raycastTarget = true;
-  auto* button = o->AddComponent<engine::Button>();
-  *label = AddText(o, "Label", "", size.y * 0.42f, {0.5f, 0.5f}, {size.x - 60, size.y}, Color::White());
-  return button;
-}
+  ui->topBarPackText = AddText(bar, "PackText", "", 54, {0.47f, 0.42f}, {520, 70}, kInk);
+  ui->topBarCategoryText = AddText(bar, "CategoryText", "", 38, {0.47f, 0.75f}, {520, 54}, kInk,
+                                   engine::FontStyle::Regular);
 
-// A translucent pill with a coin and the balance.
-engine::Text* AddCoinPill(Object* parent, Vec2 anchor) {
-  engine::Image* pill = AddRounded(parent, "CoinContainer", anchor, {270, 96}, kPanel, 48);
-  Object* coin = pill->Owner()->CreateChild("CoinIcon");
-  coin->Transform().Place({0, 0.5f}, {80, 80}, {52, 0});
-  auto* emoji = coin->AddComponent<engine::EmojiImage>();
-  emoji->emoji = "\xF0\x9F\xAA\x99";  // coin
-  emoji->raycastTarget = false;
+  Object* caption = bar->CreateChild("LevelCaption");
+  caption->Transform().Place({0.5f, 0.55f}, {400, 100});
+  caption->AddComponent<engine::CanvasGroup>()->SetAlpha(0);
+  AddRounded(caption, "Back", {0.5f, 0.5f}, {400, 100}, kPanel, 50);
+  ui->topBarLevelText = AddText(caption, "LevelCaptionText", "", 56, {0.5f, 0.5f}, {360, 90}, kInk);
+
+  engine::Image* pill = AddRounded(bar, "CoinContainer", {0.83f, 0.55f}, {270, 96}, kPanel, 48);
+  ui->coinContainer = pill->Owner();
+  engine::EmojiImage* coin = AddEmoji(pill->Owner(), "CoinIcon", "\xF0\x9F\xAA\x99", {0, 0.5f}, {80, 80});  // coin
+  coin->Owner()->Transform().SetAnchoredPosition({52, 0});
   engine::Text* text = AddText(pill->Owner(), "CoinsText", "0", 50, {0.5f, 0.5f}, {150, 80}, kInk);
   text->Owner()->Transform().SetAnchoredPosition({38, 0});
-  return text;
+  coins->coinsText = text;
+  coins->animateTo = coin->Owner();
+  return bar;
 }
 
-HomeScreen* BuildHome(Object* screens) {
+MainScreen* BuildHome(Object* screens, UIController* ui) {
   Object* page = screens->CreateChild("HomeScreen");
   page->Transform().Stretch();
-  auto* home = page->AddComponent<HomeScreen>();
-  home->showTransition.animate = home->hideTransition.animate = true;
-  home->showTransition.animationType = home->hideTransition.animationType = Vesk::TransitionInfo::Type::Fade;
+  auto* home = page->AddComponent<MainScreen>();
+  UseFade(home);
 
-  AddPicture(page, "Background", "Backgrounds/bg_menu.png");
-  home->coinsText = AddCoinPill(page, {0.83f, 0.055f});
-  AddText(page, "Title", "Lettrova", 170, {0.5f, 0.2f}, {1000, 220}, kInk);
+  AddText(page, "Title", "Lettrova", 170, {0.5f, 0.18f}, {1000, 220}, kInk);
 
-  engine::Image* card = AddRounded(page, "HouseCard", {0.5f, 0.47f}, {820, 430}, kPanel, 64);
-  Object* house = card->Owner()->CreateChild("HouseIcon");
-  house->Transform().Place({0.5f, 0.3f}, {170, 170});
-  auto* houseEmoji = house->AddComponent<engine::EmojiImage>();
-  houseEmoji->emoji = "\xF0\x9F\x8F\xA1";  // house with garden
-  houseEmoji->raycastTarget = false;
-  home->houseName = AddText(card->Owner(), "HouseName", "", 58, {0.5f, 0.6f}, {740, 80}, kInk);
-  engine::Image* track = AddRounded(card->Owner(), "ProgressTrack", {0.5f, 0.78f}, {600, 44}, kTrack, 22);
-  engine::Image* fill = AddRounded(track->Owner(), "ProgressFill", {0.5f, 0.5f}, {600, 44}, kGreen, 22);
-  fill->fillAmount = 0;
-  home->progressFill = fill;
-  home->progressText = AddText(card->Owner(), "ProgressText", "", 38, {0.5f, 0.9f}, {400, 50}, kInk,
+  engine::Image* card = AddRounded(page, "HouseCard", {0.5f, 0.46f}, {840, 470}, kPanel, 64);
+  Object* house = card->Owner()->CreateChild("House");
+  house->Transform().Stretch();
+  home->house = house;
+  AddEmoji(house, "HouseIcon", "\xF0\x9F\x8F\xA1", {0.5f, 0.27f}, {180, 180});  // house with garden
+  home->nameHouse = AddText(card->Owner(), "HouseName", "", 60, {0.5f, 0.58f}, {760, 80}, kInk);
+  Object* track = AddRounded(card->Owner(), "Slider", {0.5f, 0.76f}, {620, 48}, kTrack, 24)->Owner();
+  Object* fillArea = track->CreateChild("FillArea");
+  fillArea->Transform().Stretch(6, 6, 6, 6);
+  Object* fill = AddRounded(fillArea, "Fill", {0.5f, 0.5f}, {0, 0}, kGreen, 18)->Owner();
+  fill->Transform().SetAnchors({0, 0}, {0, 1});
+  fill->Transform().SetSizeDelta({0, 0});
+  auto* slider = track->AddComponent<engine::Slider>();
+  slider->fillRect = fill;
+  slider->interactable = false;
+  home->slider = slider;
+  home->textProgress = AddText(card->Owner(), "ProgressText", "", 40, {0.5f, 0.9f}, {400, 54}, kInk,
                                engine::FontStyle::Regular);
 
   engine::Text* label = nullptr;
-  home->playButton = AddGreenButton(page, "PlayButton", {0.5f, 0.76f}, {600, 180}, &label);
-  home->playButtonText = label;
+  engine::Button* play = AddPillButton(page, "PlayButton", {0.5f, 0.74f}, {620, 190}, &label);
+  home->playButton = play->Owner();
+  ui->playButton = play;
+  ui->playButtonText = label;
+  ui->difficultyImage = AddBadge(play->Owner(), "BadgeHard", "Schwer", {0.5f, -0.08f}, {243, 146, 38, 255});
+  ui->veryDifficultyImage = AddBadge(play->Owner(), "BadgeVeryHard", "Sehr schwer", {0.5f, -0.08f}, {224, 72, 72, 255});
+  engine::EmojiImage* chest = AddEmoji(play->Owner(), "ChestReward", "\xF0\x9F\x8E\x81", {0.95f, 0.12f}, {110, 110});  // gift
+  chest->Owner()->SetActive(false);
+  ui->chestRewardIcon = chest->Owner();
+
+  // The row of round buttons under the play button: the level list, the quest-waiting note.
+  Object* group = page->CreateChild("ButtonGroups");
+  group->Transform().Place({0.5f, 0.88f}, {840, 150});
+  home->buttonGroups = group;
+  home->posButtonGroupDefault = group->Transform().AnchoredPosition();
+  auto roundButton = [&](const char* name, const char* emoji, Vec2 anchor) {
+    Object* o = AddRounded(group, name, anchor, {140, 140}, kPanel, 70)->Owner();
+    o->GetComponent<engine::Image>()->raycastTarget = true;
+    o->AddComponent<engine::Button>();
+    AddEmoji(o, "Icon", emoji, {0.5f, 0.5f}, {86, 86});
+    return o;
+  };
+  home->btnLevelList = roundButton("LevelListButton", "\xF0\x9F\x97\xBA", {0.12f, 0.5f});  // map
+  home->btnQuestWaiting = roundButton("QuestWaitingButton", "\xE2\x8F\xB3", {0.88f, 0.5f});
+  home->btnQuestWaiting->SetActive(false);
+
+  // The first-time highlight of the play button: a dimmed layer with a copy of the button.
+  Object* intro = page->CreateChild("IntroPlay");
+  intro->Transform().Stretch();
+  intro->AddComponent<engine::Image>()->SetColor({20, 16, 40, 150});
+  engine::Text* copyLabel = nullptr;
+  engine::Button* copy = AddPillButton(intro, "PlayButtonTemp", {0.5f, 0.74f}, {620, 190}, &copyLabel);
+  copyLabel->SetText(LanguagesManager::Text("Key.TextLevel", {"6"}));
+  copy->onClick.Connect(intro->LifeWatch(), [intro] {
+    intro->SetActive(false);
+    if (UIController* u = UIController::Instance()) u->OnMainScreenPlayClicked();
+  });
+  AddEmoji(intro, "Pointer", "\xF0\x9F\x91\x86", {0.62f, 0.83f}, {140, 140});  // pointing hand
+  intro->SetActive(false);
+  home->introPlay = intro;
+  home->playButtonTemp = copy->Owner();
   return home;
 }
 
-GameScreen* BuildGame(Object* screens, GameController* gc) {
+GameScreen* BuildGame(Object* screens, GameController* gc, UIController* ui) {
   Object* page = screens->CreateChild("GameScreen");
   page->Transform().Stretch();
   auto* game = page->AddComponent<GameScreen>();
-  game->showTransition.animate = game->hideTransition.animate = true;
-  game->showTransition.animationType = game->hideTransition.animationType = Vesk::TransitionInfo::Type::Fade;
+  UseFade(game);
 
   game->background = AddPicture(page, "Background", "");
   engine::Image* fade = AddPicture(page, "BackgroundFade", "");
   fade->Owner()->SetActive(false);
   game->backgroundFade = fade;
-
-  // Top bar: back button, level caption, coins.
-  Object* topBar = AddArea(page, "TopBar", 0.0f, 0.1f, 0);
-  Object* back = topBar->CreateChild("BackButton");
-  back->Transform().Place({0.09f, 0.55f}, {120, 120});
-  auto* backImage = back->AddComponent<engine::Image>();
-  backImage->kind = engine::ImageKind::Ellipse;
-  backImage->SetColor(kPanel);
-  game->backButton = back->AddComponent<engine::Button>();
-  AddText(back, "Arrow", "\xE2\x80\xB9", 110, {0.5f, 0.44f}, {100, 120}, kInk);  // ‹
-  AddRounded(topBar, "LevelCaptionBack", {0.5f, 0.55f}, {400, 100}, kPanel, 50);
-  game->levelCaption = AddText(topBar, "LevelCaption", "", 56, {0.5f, 0.55f}, {360, 90}, kInk);
-  game->coinsText = AddCoinPill(topBar, {0.83f, 0.55f});
+  // The shared top bar carries the caption and the coins of this page.
+  game->levelCaption = ui->topBarLevelText;
+  game->coinsText = ui->coinContainer ? ui->coinContainer->Find("CoinsText")->GetComponent<engine::Text>() : nullptr;
 
   // The board over the upper part, the selected letters below it, the wheel at the bottom.
   Object* boardArea = AddArea(page, "BoardArea", 0.115f, 0.54f, 36);
@@ -193,6 +216,51 @@ GameScreen* BuildGame(Object* screens, GameController* gc) {
   return game;
 }
 
+// A scrolling list page below the top bar; returns the content object the items go into.
+Object* BuildListPage(Object* screens, const char* name, const char* id, Object** page) {
+  *page = screens->CreateChild(name);
+  (*page)->Transform().Stretch();
+  auto* screen = (*page)->AddComponent<MapScreen>(id);
+  UseFade(screen, Vesk::TransitionInfo::Type::Swipe);
+  Object* view = AddArea(*page, "Viewport", 0.11f, 0.99f, 40);
+  view->AddComponent<engine::Image>()->SetColor({255, 255, 255, 1});
+  view->AddComponent<engine::RectMask>();
+  auto* scroll = view->AddComponent<engine::ScrollRect>();
+  Object* content = view->CreateChild("Content");
+  content->Transform().SetAnchors({0, 0}, {1, 0});
+  content->Transform().SetPivot({0.5f, 0});
+  content->Transform().SetAnchoredPosition({0, 0});
+  content->Transform().SetSizeDelta({0, 0});
+  auto* fitter = content->AddComponent<engine::ContentSizeFitter>();
+  fitter->verticalFit = engine::FitMode::PreferredSize;
+  scroll->content = content;
+  scroll->viewport = view;
+  return content;
+}
+
+void BuildLists(Object* screens, UIController* ui) {
+  Object* packPage = nullptr;
+  Object* packs = BuildListPage(screens, "PackScreen", UIController::kPackScreenId, &packPage);
+  auto* column = packs->AddComponent<engine::VerticalLayoutGroup>();
+  column->spacing = 24;
+  column->padding = {0, 10, 0, 40};
+  column->childAlignment = engine::ChildAlignment::UpperCenter;
+  ui->houseListContainer = packs;
+  ui->houseItemTemplate = HouseItemUI::BuildTemplate(packPage);
+
+  Object* levelPage = nullptr;
+  Object* levels = BuildListPage(screens, "LevelScreen", UIController::kLevelScreenId, &levelPage);
+  auto* grid = levels->AddComponent<engine::GridLayoutGroup>();
+  grid->cellSize = {190, 190};
+  grid->spacing = {20, 24};
+  grid->constraint = engine::GridConstraint::FixedColumnCount;
+  grid->constraintCount = 4;
+  grid->padding = {40, 30, 0, 40};
+  grid->childAlignment = engine::ChildAlignment::UpperCenter;
+  ui->levelListContainer = levels;
+  ui->levelItemTemplate = LevelItemUI::BuildTemplate(levelPage);
+}
+
 }  // namespace
 
 std::string FormatNumber(int value) {
@@ -211,8 +279,10 @@ void Build(engine::Scene& scene) {
   services->AddComponent<TimeLoopController>();
   services->AddComponent<TimeControllerLocal>();
   services->AddComponent<GameData>();
-  services->AddComponent<UIController>();
-  services->AddComponent<CoinController>();
+  // The UI controller wakes after the pages exist (its pools copy their templates).
+  std::unique_ptr<Object> uiObject = Object::Create("UIController");
+  auto* ui = uiObject->AddComponent<UIController>();
+  auto* coins = services->AddComponent<CoinController>();
 
   // The controller is built now so the pages can hand it their views; its object goes last, so
   // every view is awake when it wires them.
@@ -221,12 +291,17 @@ void Build(engine::Scene& scene) {
 
   Object* canvas = scene.CreateObject("MainCanvas");
   canvas->Transform().Stretch();
+  ui->backgroundImage = AddPicture(canvas, "MenuBackground", ui->mainBackgroundSprite);
   Object* screens = canvas->CreateChild("Screens");
   screens->Transform().Stretch();
   auto* screenManager = screens->AddComponent<Vesk::ScreenManager>();
   screenManager->homeScreenId = kHomeScreenId;
-  BuildHome(screens);
-  BuildGame(screens, gc);
+  // The top bar is made first so the pages can share its caption and coins; it draws above them.
+  Object* topBar = BuildTopBar(canvas, ui, coins);
+  BuildHome(screens, ui);
+  BuildGame(screens, gc, ui);
+  BuildLists(screens, ui);
+  topBar->SetAsLastSibling();
 
   Object* popupsObject = canvas->CreateChild("Popups");
   popupsObject->Transform().Stretch();
@@ -234,9 +309,13 @@ void Build(engine::Scene& scene) {
   RegisterEndLevelPopups(*popups, popupsObject);
   popups->RegisterMissingPlaceholders(popupsObject);
 
+  scene.Root()->AddChild(std::move(uiObject));
   scene.Root()->AddChild(std::move(controllerObject));
 }
 
-void Register() { engine::SceneManager::Register(kSceneName, Build); }
+void Register() {
+  engine::SceneManager::Register(kSceneName, Build);
+  RegisterLoadingScene();
+}
 
 }  // namespace Quillo::MainGrid

@@ -62,12 +62,18 @@ TEST_F(ControllerTest, NewPlayerPlaysLevelOneFinishesAtHomeAndStartsLevelTwoFrom
   EXPECT_TRUE(log.Contains("[GameController] Level 1 complete"));
   EXPECT_EQ(gc->GetLevelSaveData(level1), nullptr);  // a completed level starts empty next time
 
-  const auto closed = CloseEveryPopupUntil([] { return ScreenId() == "home"; });
+  // The sequence asks the home page for the level-up effect before its last popup; the home
+  // page plays it, and clears the request, as soon as it shows.
+  bool levelUpRequested = false;
+  const auto closed = CloseEveryPopupUntil([&] {
+    levelUpRequested = levelUpRequested || Quillo::UIController::IsNeedShowEffectLevelUp();
+    return ScreenId() == "home";
+  });
   EXPECT_EQ(closed, std::vector<std::string>{"EndGamePopup"});  // level 1 has no reward box
   EXPECT_EQ(ScreenId(), "home");
   EXPECT_EQ(gc->CurrentActiveLevel.levelData, nullptr);
   EXPECT_NE(gc->CurrentActiveLevel.categoryInfo, nullptr);
-  EXPECT_TRUE(Quillo::UIController::IsNeedShowEffectLevelUp());
+  EXPECT_TRUE(levelUpRequested);
 
   Play(gc->LastCompletedLevelNumber + 1);
   EXPECT_EQ(ScreenId(), "game");

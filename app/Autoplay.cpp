@@ -1,0 +1,192 @@
+#include "app/Autoplay.h"
+
+#include <chrono>
+#include <ostream>
+
+#include "engine/platform/App.h"
+#include "engine/ui/UiTree.h"
+#include "game/framework/PopupManager.h"
+#include "game/framework/ScreenManager.h"
+#include "game/puzzle/GameController.h"
+#include "game/puzzle/LetterWheel.h"
+#include "game/puzzle/LevelData.h"
+#include "game/puzzle/LevelSaveData.h"
+#include "game/puzzle/WheelDriverCommands.h"
+#include "game/puzzle/WordSubmission.h"
+
+namespace lettrova {
+namespace {
+
+using Quillo::GameController;
+
+void Tap(engine::App& app, engine::Vec2 p) {
+  app.Pointer(engine::InputType::PointerDown, p);
+  app.Step(1);
+  app.Pointer(engine::InputType::PointerUp, p);
+  app.Step(1);
+}
+
+bool TapNode(engine::App& app, const char* name) {
+  engine::Object* node = engine::UiTree::FindVisibleByName(name);
+  if (!node) return false;
+  Tap(app, engine::UiTree::CanvasCenter(node));
+  return true;
+}
+
+bool HasPopups() {
+  const auto* popups = engine::SceneManager::FindObjectOfType<Vesk::PopupManager>();
+  if (!popups) return false;
+  for (const auto& p : popups->activePopups)
+    if (p.Get()) return true;
+  return false;
+}
+
+bool OnHome() {
+  const auto* screens = engine::SceneManager::FindObjectOfType<Vesk::ScreenManager>();
+  return screens && screens->CurrentScreenId() == screens->HomeScreenId();
+}
+
+// True when level `number` is on the wheel, waiting for words.
+bool Playing(int number) {
+  const GameController* gc = GameController::Instance();
+  return gc && !OnHome() && !HasPopups() && !gc->IsEndingLevel() && gc->CurrentActiveLevel.levelData &&
+         gc->CurrentActiveLevel.levelData->GameLevelNumber == number && gc->CurrentActiveLevel.levelSaveData;
+}
+
+// Takes whatever comes up until level `number` can be played: dialogs are confirmed or tapped
+// through, the home page's play button is pressed. At most two minutes of game time.
+bool ReachLevel(engine::App& app, int number) {
+  for (int i = 0; i < 240; ++i) {
+    if (Playing(number)) return true;
+    if (HasPopups()) {
+      if (!TapNode(app, "ButtonOK")) Tap(app, {540, 960});
+    } else if (OnHome()) {
+      TapNode(app, "PlayButton");
+    }
+    app.Advance(0.5);
+  }
+  return Playing(number);
+}
+
+bool Swipe(engine::App& app, const std::string& word, std::string* error) {
+  GameController* gc = GameController::Instance();
+  Quillo::LetterWheel* wheel = gc ? gc->letterWheel.Get() : nullptr;
+  if (!wheel) {
+    *error = "no letter wheel";
+    return false;
+  }
+  for (int i = 0; i < 120 && wheel->isAnimatingLetters; ++i) app.Step(1);
+  const std::vector<engine::Vec2> path = Quillo::SwipePathFor(*wheel, word, error);
+  if (path.empty()) return false;
+  app.Pointer(engine::InputType::PointerDown, path.front());
+  app.Step(1);
+  for (size_t i = 1; i < path.size(); ++i) {
+    app.Pointer(engine::InputType::PointerMove, path[i]);
+    app.Step(1);
+  }
+  app.Pointer(engine::InputType::PointerUp, path.back());
+  app.Step(1);
+  return true;
+}
+
+// Swipes every board word not found yet; true once the level counts as completed.
+bool PlayLevel(engine::App& app, int number, int& swiped, std::string* why) {
+  GameController* gc = GameController::Instance();
+  const std::vector<Quillo::WordData> words = gc->CurrentActiveLevel.levelData->Words();
+  for (const Quillo::WordData& w : words) {
+    gc = GameController::Instance();
+    if (!gc || gc->LastCompletedLevelNumber >= number) break;
+    const auto save = gc->CurrentActiveLevel.levelSaveData;
+    if (save && Quillo::WordSubmission::Contains(save->foundWords, w.Word)) continue;
+    // A swipe the wheel did not take (letters still moving, a dialog on top) is tried again,
+    // as a player would.
+    bool found = false;
+    for (int attempt = 0; attempt < 3 && !found; ++attempt) {
+      if (attempt > 0) {
+        if (HasPopups() && !TapNode(app, "ButtonOK")) Tap(app, {540, 960});
+        app.Advance(0.5);
+      }
+      gc = GameController::Instance();
+      if (!gc) break;
+      gc->lastWord.clear();
+      if (!Swipe(app, w.Word, why)) {
+        *why = "cannot swipe \"" + w.Word + "\": " + *why;
+        return false;
+      }
+      ++swiped;
+      gc = GameController::Instance();
+      if (!gc || gc->LastCompletedLevelNumber >= number) return true;
+      const auto now = gc->CurrentActiveLevel.levelSaveData;
+      found = now && Quillo::WordSubmission::Contains(now->foundWords, w.Word);
+      if (!found && !gc->lastWord.empty()) {
+        *why = "\"" + w.Word + "\" was judged " + std::to_string(int(gc->TypeFoundWord)) + " (swiped \"" +
+               gc->lastWord + "\")";
+        return false;
+      }
+    }
+    if (!found) {
+      *why = "the wheel did not take \"" + w.Word + "\"";
+      return false;
+    }
+  }
+  gc = GameController::Instance();
+  if (!gc || gc->LastCompletedLevelNumber < number) {
+    *why = "the board was not complete after every word (missing:";
+    if (gc && gc->CurrentActiveLevel.levelData && gc->CurrentActiveLevel.levelSaveData)
+      for (const Quillo::WordData& w : gc->CurrentActiveLevel.levelData->Words())
+        if (!Quillo::WordSubmission::Contains(gc->CurrentActiveLevel.levelSaveData->foundWords, w.Word))
+          *why += " " + w.Word;
+    *why += ")";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+AutoplayResult Autoplay(engine::App& app, int levels, std::ostream* out) {
+  AutoplayResult result;
+  const auto start = std::chrono::steady_clock::now();
+  app.Step(1);
+  for (int k = 0; k < levels; ++k) {
+    GameController* gc = GameController::Instance();
+    const int number = (gc ? gc->LastCompletedLevelNumber : 0) + 1;
+    std::string why;
+    if (!ReachLevel(app, number)) {
+      why = std::string("level did not start (") + (OnHome() ? "home page" : "game page") +
+            (HasPopups() ? ", a dialog open" : "") +
+            (engine::UiTree::FindVisibleByName("PlayButton") ? ", play button shown" : "") + ")";
+    } else {
+      const int before = result.wordsSwiped;
+      if (PlayLevel(app, number, result.wordsSwiped, &why)) {
+        ++result.levelsCompleted;
+        gc = GameController::Instance();
+        if (out)
+          *out << "level " << number << ": " << (result.wordsSwiped - before) << " words, coins "
+               << (gc ? gc->Coins() : 0) << ", points " << (gc ? gc->GamePoints : 0) << "\n";
+        continue;
+      }
+    }
+    result.error = "level " + std::to_string(number) + ": " + why;
+    break;
+  }
+  // Let the last level's dialogs run so its rewards are on the balance.
+  if (result.Ok()) {
+    GameController* gc = GameController::Instance();
+    ReachLevel(app, (gc ? gc->LastCompletedLevelNumber : 0) + 1);
+  }
+  result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (GameController* gc = GameController::Instance()) {
+    result.coins = gc->Coins();
+    result.gamePoints = gc->GamePoints;
+  }
+  if (out) {
+    if (!result.Ok()) *out << "error: " << result.error << "\n";
+    *out << "autoplay: " << result.levelsCompleted << " levels completed, " << result.wordsSwiped
+         << " words swiped, " << result.coins << " coins, " << result.gamePoints << " points, "
+         << (result.seconds > 0 ? result.levelsCompleted / result.seconds : 0) << " levels per second\n";
+  }
+  return result;
+}
+
+}  // namespace lettrova

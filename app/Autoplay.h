@@ -1,0 +1,29 @@
+#pragma once
+// The headless player: plays levels as a person would, swiping every board word on the wheel
+// and taking the dialogs that come up, and reports what it did.
+#include <iosfwd>
+#include <string>
+
+namespace engine {
+class App;
+}
+
+namespace lettrova {
+
+/// What an autoplay run did.
+struct AutoplayResult {
+  int levelsCompleted = 0;
+  int wordsSwiped = 0;
+  int coins = 0;
+  int gamePoints = 0;
+  double seconds = 0;
+  /// Empty on success; else the level number and why it could not be finished.
+  std::string error;
+  bool Ok() const { return error.empty(); }
+};
+
+/// Plays `levels` levels from where the player stands on the started game in `app`, writing one
+/// line per level and a summary to `out` (may be null).
+AutoplayResult Autoplay(engine::App& app, int levels, std::ostream* out);
+
+}  // namespace lettrova

@@ -1,0 +1,78 @@
+// The headless player over a new player's first 50 levels, then a restart: the saved progress,
+// coins and points are what the run ended with.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/Autoplay.h"
+#include "app/GameStartup.h"
+#include "engine/platform/App.h"
+#include "game/puzzle/GameController.h"
+
+namespace fs = std::filesystem;
+
+TEST(Autoplay, ANewPlayerPlaysFiftyLevelsAndARestartKeepsEverything) {
+  const fs::path dir = fs::temp_directory_path() / ("lettrova-autoplay-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  auto launch = [&] {
+    engine::AppOptions o;
+    o.headless = true;
+    o.dataDir = dir.string();
+    o.seedGiven = true;
+    auto app = std::make_unique<engine::App>(o);
+    EXPECT_TRUE(app->Init());
+    EXPECT_TRUE(lettrova::StartGame({}));
+    return app;
+  };
+
+  auto app = launch();
+  std::ostringstream out;
+  const lettrova::AutoplayResult r = lettrova::Autoplay(*app, 50, &out);
+  ASSERT_TRUE(r.Ok()) << r.error << "\n" << out.str();
+  EXPECT_EQ(r.levelsCompleted, 50);
+  EXPECT_GE(r.wordsSwiped, 100);
+  EXPECT_GT(r.coins, 500);  // coin cells and level rewards over the start balance
+  EXPECT_GT(r.gamePoints, 0);
+  EXPECT_NE(out.str().find("level 50: "), std::string::npos);
+  EXPECT_NE(out.str().find("autoplay: 50 levels completed"), std::string::npos);
+  const int words = Quillo::GameController::CountPointMainAndBonusWordInGame();
+  EXPECT_GE(words, r.wordsSwiped);  // coin cells add word points too
+  app->Quit();
+  app.reset();
+
+  app = launch();
+  app->Step(1);
+  const Quillo::GameController* gc = Quillo::GameController::Instance();
+  ASSERT_NE(gc, nullptr);
+  EXPECT_EQ(gc->LastCompletedLevelNumber, 50);
+  EXPECT_EQ(gc->Coins(), r.coins);
+  EXPECT_EQ(gc->GamePoints, r.gamePoints);
+  EXPECT_EQ(Quillo::GameController::CountPointMainAndBonusWordInGame(), words);
+
+  // The restarted player goes on where they stopped.
+  const lettrova::AutoplayResult more = lettrova::Autoplay(*app, 2, nullptr);
+  EXPECT_TRUE(more.Ok()) << more.error;
+  EXPECT_EQ(Quillo::GameController::Instance()->LastCompletedLevelNumber, 52);
+  app.reset();
+  fs::remove_all(dir);
+}
+
+TEST(Autoplay, TheOptionTakesAPositiveLevelCount) {
+  struct Case {
+    std::vector<std::string> args;
+    bool ok;
+    int levels;
+  };
+  for (const Case& c : {Case{{"--autoplay", "50"}, true, 50}, Case{{}, true, 0}, Case{{"--autoplay"}, false, 0},
+                        Case{{"--autoplay", "0"}, false, 0}, Case{{"--autoplay", "x7"}, false, 0}}) {
+    std::vector<std::string> args = c.args;
+    lettrova::GameOptions options;
+    std::string error;
+    EXPECT_EQ(lettrova::ParseGameOptions(args, options, &error), c.ok) << error;
+    if (c.ok) EXPECT_EQ(options.autoplayLevels, c.levels);
+  }
+}
