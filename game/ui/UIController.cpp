@@ -159,7 +159,7 @@ void UIController::OnNewLevelStarted() {
   selectedPackInfo = gc->CurrentActiveLevel.packInfo;
   selectedCategoryInfo = gc->CurrentActiveLevel.categoryInfo;
   if (engine::Text* t = topBarLevelText.Get(); t && gc->CurrentActiveLevel.levelData)
-    t->SetText(LanguagesManager::LEVEL_TEXT() + " " + std::to_string(gc->CurrentActiveLevel.levelData->GameLevelNumber));
+    t->SetText(LanguagesManager::Text("Key.TextLevel", {MainGrid::FormatNumber(gc->CurrentActiveLevel.levelData->GameLevelNumber)}));
   SetBackground(gc->Background() + ".png");
   UpdateUI();
 }
@@ -331,7 +331,14 @@ void UIController::OnSwitchingScreens(const std::string& from, const std::string
   if (to == Vesk::ScreenManager::kGameScreenId)
     ShowTextLevel();
   else if (from == Vesk::ScreenManager::kGameScreenId && topBarLevelText)
-    FadeTo(topBarLevelText->Owner(), 1, 0);
+    FadeTo(LevelCaptionOf(topBarLevelText.Get()), 1, 0);
+}
+
+engine::Object* UIController::LevelCaptionOf(engine::Text* text) {
+  // The caption text sits in a pill with its own opacity group; the pill is what fades.
+  engine::Object* o = text->Owner();
+  engine::Object* parent = o->Parent();
+  return parent && parent->GetComponent<engine::CanvasGroup>() ? parent : o;
 }
 
 void UIController::ShowTextLevel() {
@@ -339,8 +346,8 @@ void UIController::ShowTextLevel() {
   engine::Text* t = topBarLevelText.Get();
   if (!t || !gc || !gc->CurrentActiveLevel.levelData) return;
   t->Owner()->SetActive(!GameController::IsDailyGame);
-  t->SetText(LanguagesManager::LEVEL_TEXT() + " " + std::to_string(gc->CurrentActiveLevel.levelData->GameLevelNumber));
-  FadeTo(t->Owner(), 0, 1);
+  t->SetText(LanguagesManager::Text("Key.TextLevel", {MainGrid::FormatNumber(gc->CurrentActiveLevel.levelData->GameLevelNumber)}));
+  FadeTo(LevelCaptionOf(t), 0, 1);
 }
 
 void UIController::ShowBackButtonContainer() {

@@ -154,6 +154,8 @@ class UIController : public SingletonComponent<UIController> {
 
  private:
   void FadeTo(engine::Object* target, float from, float to);
+  /// The element that shows and hides the level caption (its pill when it has one).
+  static engine::Object* LevelCaptionOf(engine::Text* text);
 
   // Made at wake-up; a copy of the controller makes its own.
   std::shared_ptr<Vesk::ObjectPool> houseItemUIPool_, levelItemUIPool_;
