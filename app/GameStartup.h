@@ -8,8 +8,8 @@ namespace lettrova {
 
 /// What the game's own options ask for.
 struct GameOptions {
-  /// The scene loaded at start ("--scene NAME").
-  std::string scene = "Main_Grid";
+  /// The scene loaded at start ("--scene NAME"): the loading scene, which opens "Main_Grid".
+  std::string scene = "Loading";
   /// Levels the headless player plays ("--autoplay N"); 0: the player plays.
   int autoplayLevels = 0;
 };

@@ -45,7 +45,7 @@ TEST(Autoplay, ANewPlayerPlaysFiftyLevelsAndARestartKeepsEverything) {
   app.reset();
 
   app = launch();
-  app->Step(1);
+  app->Advance(2.5);  // through the loading scene
   const Quillo::GameController* gc = Quillo::GameController::Instance();
   ASSERT_NE(gc, nullptr);
   EXPECT_EQ(gc->LastCompletedLevelNumber, 50);

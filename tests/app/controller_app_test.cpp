@@ -49,7 +49,8 @@ class GameAppTest : public ::testing::Test {
     app = std::make_unique<engine::App>(o);
     ASSERT_TRUE(app->Init());
     ASSERT_TRUE(lettrova::StartGame({}));
-    Send({{"cmd", "step"}, {"frames", 1}});
+    // The loading scene runs its bar (at most 2 s) and then opens the game scene.
+    Send({{"cmd", "advance"}, {"seconds", 2.5}});
   }
   json Send(const json& cmd) { return json::parse(engine::Driver::HandleLine(cmd.dump())); }
   json State() {
@@ -137,7 +138,7 @@ TEST_F(GameAppTest, TheGameOptionsChooseTheSceneAndRejectWhatTheyDoNotKnow) {
     bool ok;
     std::string scene;
   };
-  for (const Case& c : {Case{{}, true, "Main_Grid"}, Case{{"--scene", "Placeholder"}, true, "Placeholder"},
+  for (const Case& c : {Case{{}, true, "Loading"}, Case{{"--scene", "Placeholder"}, true, "Placeholder"},
                         Case{{"--scene"}, false, ""}, Case{{"--fly"}, false, ""}}) {
     std::vector<std::string> args = c.args;
     lettrova::GameOptions options;
