@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/FrameSystems.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Log.h"
@@ -53,15 +54,8 @@ class BoardTest : public ::testing::Test {
   static constexpr float kDt = 1 / 60.f;
 
   void SetUp() override {
-    engine::SceneManager::Reset();
-    engine::Runtime::ClearHooks();
-    engine::Coroutines::Clear();
-    engine::Tweens::Clear();
-    engine::Time::Reset();
-    engine::Time::SetScale(1);
-    engine::UiSystem::Reset();
-    engine::UiSystem::Install();
-    engine::Runtime::AddHook(engine::FramePhase::AfterUpdate, [] { engine::Tweens::Update(); });
+    engine::FrameSystems::ResetAll();
+    engine::FrameSystems::Install();
     engine::Prefs::SetCurrent(&prefs);
     engine::Random::Seed(11);
     savedCoinMode = Quillo::MyRemoteConfigGame::RewardCoinWhenFoundWordV2.indexMode;
@@ -72,13 +66,7 @@ class BoardTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    engine::SceneManager::Reset();
-    engine::Runtime::FlushDestroyed();
-    engine::Tweens::Clear();
-    engine::UiSystem::Uninstall();
-    engine::UiSystem::Reset();
-    engine::Runtime::ClearHooks();
-    engine::Coroutines::Clear();
+    engine::FrameSystems::ResetAll();
     engine::Prefs::SetCurrent(nullptr);
     Quillo::MyRemoteConfigGame::RewardCoinWhenFoundWordV2.indexMode = savedCoinMode;
     Quillo::MyRemoteConfigGame::TestDailyGameNewMode.indexMode = savedDailyMode;

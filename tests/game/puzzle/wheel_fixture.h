@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/FrameSystems.h"
 #include "engine/anim/Tweens.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Coroutine.h"
@@ -37,15 +38,8 @@ class WheelTest : public ::testing::Test {
   static constexpr float kDt = 1 / 60.f;
 
   void SetUp() override {
-    engine::SceneManager::Reset();
-    engine::Runtime::ClearHooks();
-    engine::Coroutines::Clear();
-    engine::Tweens::Clear();
-    engine::Time::Reset();
-    engine::Time::SetScale(1);
-    engine::UiSystem::Reset();
-    engine::UiSystem::Install();
-    engine::Runtime::AddHook(engine::FramePhase::AfterUpdate, [] { engine::Tweens::Update(); });
+    engine::FrameSystems::ResetAll();
+    engine::FrameSystems::Install();
     engine::Prefs::SetCurrent(&prefs);
     engine::SetCurrentAudio(&audio);
     engine::Random::Seed(7);
@@ -55,13 +49,7 @@ class WheelTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    engine::SceneManager::Reset();
-    engine::Runtime::FlushDestroyed();
-    engine::Tweens::Clear();
-    engine::UiSystem::Uninstall();
-    engine::UiSystem::Reset();
-    engine::Runtime::ClearHooks();
-    engine::Coroutines::Clear();
+    engine::FrameSystems::ResetAll();
     engine::Prefs::SetCurrent(nullptr);
     engine::SetCurrentAudio(nullptr);
     Quillo::MyRemoteConfigGame::ButtonShuffleAtCenter.indexMode = savedCentre;
