@@ -1,3 +1,4 @@
+#include "game/puzzle/MainGridScene.h"
 #include "game/ui/EndGamePopup.h"
 
 #include <algorithm>
@@ -313,7 +314,7 @@ void EndGamePopup::ShowEffectInOut(Object* panel) {
 
 void EndGamePopup::SetPointText(int value) {
   shownPoints_ = float(value);
-  SetText(textPoint, Look::FormatNumber(value));
+  SetText(textPoint, MainGrid::FormatNumber(value));
 }
 
 void EndGamePopup::ShowPointPanel(int bonus) {

@@ -101,13 +101,6 @@ engine::Button* AddButton(engine::Object* parent, const std::string& name,
   return button;
 }
 
-std::string FormatNumber(int value) {
-  std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
-  if (value > 9 || value < -9)
-    for (int i = int(digits.size()) - 3; i > 0; i -= 3) digits.insert(size_t(i), ".");
-  return value < 0 ? "-" + digits : digits;
-}
-
 std::string FormatPercent(float fraction) {
   return std::to_string(int(std::lround(double(fraction) * 100.0))) + "%";
 }

@@ -51,8 +51,6 @@ engine::Slider* AddBar(engine::Object* parent, const std::string& name, engine::
 /// A rounded green button whose label is the sheet text of `labelKey`.
 engine::Button* AddButton(engine::Object* parent, const std::string& name,
                           const std::string& labelKey, engine::Vec2 anchor, engine::Vec2 size);
-/// `value` as shown to the player: plain up to 9, with German digit grouping above ("12.345").
-std::string FormatNumber(int value);
 /// `fraction` (0..1) as a whole percentage, "0%" format ("19%").
 std::string FormatPercent(float fraction);
 

@@ -1,3 +1,4 @@
+#include "game/puzzle/MainGridScene.h"
 #include "game/ui/ShowBoxController.h"
 
 #include <algorithm>
@@ -127,7 +128,7 @@ engine::Task ShowBoxController::PlayOpening() {
     } else if (!coinList.empty()) {
       const int amount = coinList[size_t(engine::Random::Range(0, int(coinList.size())))];
       GrantCoins(amount);
-      if (engine::Text* t = coinText.Get()) t->SetText(EndLevelLook::FormatNumber(amount));
+      if (engine::Text* t = coinText.Get()) t->SetText(MainGrid::FormatNumber(amount));
       bonus = coinObj.Get();
     }
     PopIn(bonus);
