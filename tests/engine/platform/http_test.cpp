@@ -43,6 +43,9 @@ class HttpTest : public ::testing::Test {
     ASSERT_GT(port_, 0);
     // The socket already listens, so requests queue until the accept loop runs.
     thread_ = std::thread([this] { server_.listen_after_bind(); });
+    // stop() before the loop runs would be lost and join() would hang: wait until it listens.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!server_.is_running() && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
   }
 
   void TearDown() override {

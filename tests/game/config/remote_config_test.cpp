@@ -8,6 +8,7 @@
 #include <fstream>
 #include <mutex>
 #include <set>
+#include <chrono>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -48,6 +49,9 @@ class RemoteConfigTest : public testing::GameTestFixture {
     port_ = server_.bind_to_any_port("127.0.0.1");
     ASSERT_GT(port_, 0);
     thread_ = std::thread([this] { server_.listen_after_bind(); });
+    // stop() before the loop runs would be lost and join() would hang: wait until it listens.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!server_.is_running() && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
   }
   void TearDown() override {
     {

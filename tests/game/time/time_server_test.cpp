@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <chrono>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -33,6 +34,9 @@ class TimeServerTest : public testing::GameTestFixture {
     port_ = server_.bind_to_any_port("127.0.0.1");
     ASSERT_GT(port_, 0);
     thread_ = std::thread([this] { server_.listen_after_bind(); });
+    // stop() before the loop runs would be lost and join() would hang: wait until it listens.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!server_.is_running() && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
     TimeControllerServer::SetServerAddress("http://127.0.0.1:" + std::to_string(port_) + "/");
     Load([](engine::Scene& s) { s.CreateObject("server-time")->AddComponent<TimeControllerServer>(); });
     Frame();
