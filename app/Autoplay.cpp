@@ -1,5 +1,6 @@
 #include "app/Autoplay.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ostream>
 
@@ -11,6 +12,7 @@
 #include "game/puzzle/LetterWheel.h"
 #include "game/puzzle/LevelData.h"
 #include "game/puzzle/LevelSaveData.h"
+#include "game/puzzle/TutorialShowIntro.h"
 #include "game/puzzle/WheelDriverCommands.h"
 #include "game/puzzle/WordSubmission.h"
 
@@ -89,11 +91,27 @@ bool Swipe(engine::App& app, const std::string& word, std::string* error) {
   return true;
 }
 
+// The board words in the order to swipe them: while the first-level tutorial runs it takes only
+// the word it asks for, so that word goes first (its text box is tapped away like a player does).
+std::vector<Quillo::WordData> WordsToSwipe(engine::App& app, GameController& gc) {
+  std::vector<Quillo::WordData> words = gc.CurrentActiveLevel.levelData->Words();
+  if (Quillo::TutorialShowIntro* tutorial = gc.tutorialShowIntro.Get(); tutorial && tutorial->IsTextBoxShown())
+    TapNode(app, "TutorialTextBox");
+  const std::string requested = gc.TutorialRequestedWord();
+  for (size_t i = 0; i < words.size(); ++i)
+    if (words[i].Word == requested) {
+      std::rotate(words.begin(), words.begin() + long(i), words.begin() + long(i) + 1);
+      break;
+    }
+  return words;
+}
+
 // Swipes every board word not found yet; true once the level counts as completed.
 bool PlayLevel(engine::App& app, int number, int& swiped, std::string* why) {
   GameController* gc = GameController::Instance();
-  const std::vector<Quillo::WordData> words = gc->CurrentActiveLevel.levelData->Words();
-  for (const Quillo::WordData& w : words) {
+  std::vector<Quillo::WordData> words = WordsToSwipe(app, *gc);
+  for (size_t k = 0; k < words.size(); ++k) {
+    const Quillo::WordData w = words[k];
     gc = GameController::Instance();
     if (!gc || gc->LastCompletedLevelNumber >= number) break;
     const auto save = gc->CurrentActiveLevel.levelSaveData;
@@ -127,6 +145,18 @@ bool PlayLevel(engine::App& app, int number, int& swiped, std::string* why) {
     if (!found) {
       *why = "the wheel did not take \"" + w.Word + "\"";
       return false;
+    }
+    // The tutorial moves on to its next word: that one is swiped next.
+    gc = GameController::Instance();
+    if (gc && !gc->TutorialRequestedWord().empty()) {
+      std::vector<Quillo::WordData> rest(words.begin() + long(k) + 1, words.end());
+      const std::string requested = gc->TutorialRequestedWord();
+      for (size_t i = 0; i < rest.size(); ++i)
+        if (rest[i].Word == requested) {
+          std::rotate(rest.begin(), rest.begin() + long(i), rest.begin() + long(i) + 1);
+          break;
+        }
+      std::copy(rest.begin(), rest.end(), words.begin() + long(k) + 1);
     }
   }
   gc = GameController::Instance();

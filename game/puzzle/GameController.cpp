@@ -2,6 +2,7 @@
 // level end and the save entry live in GameControllerStart.cpp, GameControllerEnd.cpp and
 // GameControllerSave.cpp.
 #include "game/puzzle/GameController.h"
+#include "game/puzzle/HintButtons.h"
 
 #include <algorithm>
 
@@ -192,6 +193,7 @@ void GameController::OnCloned(const engine::CloneMap& map) {
   selectedLetters.Remap(map);
   extraWords.Remap(map);
   tutorialShowIntro.Remap(map);
+  hintButtons.Remap(map);
   introSuggestPopup.Remap(map);
   overlay.Remap(map);
   dictionaryButton.Remap(map);
@@ -316,9 +318,7 @@ void GameController::OnSelectedLettersUpdated(const std::string& letters) {
   row->SetSelectedLetters(letters, pack ? pack->color : HouseBuilding::kPackGreen);
 }
 
-void GameController::OnUserSelected() {}
-
-void GameController::OnWordBoardCellClicked(int row, int col) {}
+void GameController::OnWordBoardCellClicked(int row, int col) { OnWordGridCellClicked(row, col); }
 
 // --- debug jumps ---
 

@@ -32,6 +32,7 @@ class SaveManager;
 namespace Quillo {
 
 class ExtraWords;
+class HintButtons;
 class LevelCatalogue;
 class LetterWheel;
 class LoadAllWordsDictionaryWorker;
@@ -106,6 +107,8 @@ class GameController : public SingletonComponent<GameController>, public Vesk::I
   engine::UiRef<SelectedLetters> selectedLetters;
   engine::UiRef<ExtraWords> extraWords;
   engine::UiRef<TutorialShowIntro> tutorialShowIntro;
+  /// The three hint buttons of the game screen.
+  engine::UiRef<HintButtons> hintButtons;
   engine::UiRef<engine::Object> introSuggestPopup;
   /// Full-screen blocker shown during the end-of-level sequence.
   engine::UiRef<engine::Object> overlay;
@@ -183,8 +186,8 @@ class GameController : public SingletonComponent<GameController>, public Vesk::I
   /// Seconds without a found word before the automatic hint.
   int MaxTimeUserNotFoundAnyWord() const { return maxTimeUserNotFoundAnyWord; }
   /// Coin prices of the three hints.
-  int CoinCostPerHint() const { return coinCostPerHint; }
-  int CoinCostPerTargetHint() const { return coinCostPerTargetHint; }
+  int CoinCostPerHint() const;
+  int CoinCostPerTargetHint() const;
   int CoinCostPerMultiHint() const { return coinCostPerMultiHint; }
   /// Whether the next level is far enough for the random-letter hint, and for the target hint.
   bool IsCanShowHint() const { return LastCompletedLevelNumber + 1 >= levelUnlockHint; }
@@ -303,10 +306,62 @@ class GameController : public SingletonComponent<GameController>, public Vesk::I
   void OnWordSelected(const std::string& word);
   /// The letters selected so far go to the selected-letters row in the pack colour.
   void OnSelectedLettersUpdated(const std::string& letters);
-  /// The player added a letter (for the hint timers; nothing yet).
+  /// The player added a letter: a displayed automatic hint goes away and returns 15 s later.
   void OnUserSelected();
-  /// A board cell was clicked (for the target hint; nothing yet).
+  /// A board cell was clicked: OnWordGridCellClicked.
   void OnWordBoardCellClicked(int row, int col);
+
+  // --- hints (GameControllerHints.cpp) ---
+  /// The random-hint button: ShowHint() when a free hint is left (or hints apply at once), else
+  /// the confirmation popup "poupAskHint".
+  void PrepareShowHint();
+  /// Pays (a free hint first, else coins; "not_enough_coins" when short) and reveals one letter.
+  void ShowHint();
+  /// Reveals the earliest hidden letter over the level's words (earlier word on ties).
+  void ShowHint(const ActiveLevel& level);
+  /// The next position a hint would reveal in `word`, or -1 (found, or nothing left).
+  int GetHintIndex(const ActiveLevel& level, const WordData& word) const;
+  /// Reveals letter `letterIndex` of `word`: flag, grid, completed words with their coin cells,
+  /// the board cell (a coin on it pays 1) and the level end when the board is full.
+  void ShowLetterForHint(const ActiveLevel& level, const WordData& word, int letterIndex);
+  /// The target-hint button: the selection mode when a free hint is left (or hints apply at
+  /// once), else the confirmation popup "poupAskHintTarget".
+  void PrepareShowHintTarget();
+  /// Turns the target selection mode off when on; else on when affordable ("not_enough_coins").
+  void TogglePlayerSelectingHint();
+  /// Turns the target selection mode off.
+  void EndPlayerSelectingHint();
+  /// A tapped cell while the selection mode is on: reveals that hidden letter.
+  void OnWordGridCellClicked(int row, int col);
+  /// Pays the target hint, ends the selection mode and reveals letter `letterIndex` of `word`.
+  void ShowLetterForTargetHint(const WordData& word, int letterIndex);
+  /// The multi-hint button: pays `CoinCostPerMultiHint` ("not_enough_coins" when short) and
+  /// reveals `numToShowForMultiHint` random hidden letters.
+  void ShowMultiHint();
+  /// Reveals up to `count` random hidden letters of `level`.
+  void ShowMultiHint(const ActiveLevel& level, int count);
+  void ShowMultiHintForGrid(const ActiveLevel& level, int count);
+  void ShowMultiHintForList(const ActiveLevel& level, int count);
+  /// Refreshes the hint buttons' prices, counts and highlight.
+  void RefreshHintButtons();
+
+  // --- automatic hint, introductions, tutorial (GameControllerTutorial.cpp) ---
+  /// Clears a displayed automatic hint and (re)starts the 20-second timer.
+  void WaitMinuteToAutoShowHint();
+  /// Shows the hint introductions due at a level start, or starts the first-level tutorial.
+  void CheckShowIntroHint();
+  /// A swipe other than the requested word: the hand hides and the text box asks again.
+  void ShowWarningTutorial();
+  /// Shows the hand over word `index`'s wheel letters; past the last word the tutorial ends.
+  void ShowHandIntroTutorial(int index);
+  /// "'" + the letters of the current tutorial word joined by "-" + "'" ("''" past the end).
+  std::string GetWordIntro() const;
+  /// The localized how-to-play text followed by a blank.
+  static std::string TextIntro();
+  /// The word the tutorial asks for, or "" when no tutorial runs.
+  std::string TutorialRequestedWord() const { return isTutorial ? wordCurrentTutorial : std::string(); }
+  /// Picks the word suggested by the notifications (type 0 level start, 1 word found, 2 level done).
+  void FindWordSugget(const ActiveLevel& level, int type, const std::string& wordJustFound);
 
   // --- found words (GameControllerWords.cpp) ---
   /// A board word found: recorded, written into the grid with its completed crossing words,
@@ -386,12 +441,6 @@ class GameController : public SingletonComponent<GameController>, public Vesk::I
   std::shared_ptr<LevelSaveData> GetLevelSaveData(const std::string& levelId) const;
 
   // --- operations of features still to come (each does nothing yet) ---
-  /// Shows the hint introductions due at a level start.
-  void CheckShowIntroHint() {}
-  /// (Re)starts the automatic-hint timer.
-  void WaitMinuteToAutoShowHint() {}
-  /// Picks the word suggested by the notifications.
-  void FindWordSugget(const ActiveLevel& level, int type, const std::string& word) {}
   /// Opens the dictionary popup.
   void ShowDictionary() {}
   /// Starts the dictionary loader thread.
@@ -422,6 +471,21 @@ class GameController : public SingletonComponent<GameController>, public Vesk::I
   void ReturnHome();
   void ShowOverlay(bool show);
   void StopHintTimers();
+  /// The automatic hint's 20-second wait and its retry wait.
+  engine::Task AutoHintMainTimer();
+  engine::Task Wait15SecondToReShowHint(float seconds);
+  /// Chooses the automatic hint's word (`hintWordData`, `hintIndex`).
+  void ChooseAutoHintWord();
+  /// Shows the held automatic hint on the board and the wheel.
+  void DisplayAutoHint();
+  /// Stops the wheel's and the board's hint pulses and removes the selected-letter tiles.
+  void ClearAutoHintEffects();
+  bool WheelIdle() const;
+  /// The tutorial's requested word was found: on to the next word.
+  void OnTutorialWordFound();
+  /// The hand over `word`'s wheel letters.
+  void ShowTutorialHand(const std::string& word);
+  void ShowPopupNamed(const std::string& id, const Vesk::ValueList& data = {});
   /// Opens `id` and resumes when it closes; at once when no popup manager runs.
   static engine::CallbackAwaiter<bool> ShowAndWait(const std::string& id, Vesk::ValueList data,
                                                    std::function<void()> afterShow = {});

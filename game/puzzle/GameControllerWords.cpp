@@ -97,8 +97,12 @@ void GameController::OnWordSelected(const std::string& word) {
   const ETypeFoundWord verdict =
       WordSubmission::Judge(*level.levelData, save, dictionaryLoaded_ ? &allWords : nullptr, word, &w);
   // The first-level tutorial accepts only the word it asks for (its warning comes with it).
-  if (isTutorial && !(verdict == ETypeFoundWord::FirstFound && LetterText::EqualsIgnoreCase(word, wordCurrentTutorial)))
+  const bool tutorialWord = isTutorial;
+  if (isTutorial && !(verdict == ETypeFoundWord::FirstFound && LetterText::EqualsIgnoreCase(word, wordCurrentTutorial))) {
+    if (row) row->SetWrong();
+    ShowWarningTutorial();
     return;
+  }
 
   switch (verdict) {
     case ETypeFoundWord::Already: {
@@ -129,6 +133,7 @@ void GameController::OnWordSelected(const std::string& word) {
       if (CoinController* coins = CoinController::Instance()) coins->SetTextPoinWord();
       FindWordSugget(level, 1, word);
       AddMondayPoints(word);
+      if (tutorialWord && isTutorial) OnTutorialWordFound();
       return;
     }
     case ETypeFoundWord::ExtraWord: {

@@ -15,6 +15,8 @@
 #include "game/puzzle/CoinController.h"
 #include "game/puzzle/GameController.h"
 #include "game/puzzle/GameScreen.h"
+#include "game/puzzle/HintButtons.h"
+#include "game/puzzle/TutorialShowIntro.h"
 #include "game/puzzle/LetterWheel.h"
 #include "game/puzzle/LetterWheelView.h"
 #include "game/puzzle/SelectedLetters.h"
@@ -204,6 +206,16 @@ GameScreen* BuildGame(Object* screens, GameController* gc, UIController* ui) {
   gc->wordBoardList = BuildWordBoardList(boardArea);
   gc->selectedLetters = BuildSelectedLetters(selectedArea);
   gc->letterWheel = BuildLetterWheel(wheelArea);
+  HintButtons* hints = HintButtons::Build(wheelArea);
+  gc->hintButtons = hints;
+  ui->btnHint = hints->randomButton->Owner();
+  ui->coinsPerHintText = hints->randomPrice;
+  ui->coinsIconHint = hints->randomPrice->Owner()->Parent()->Find("Coin");
+  ui->btnHintTarget = hints->targetButton->Owner();
+  ui->coinsPerTargetHintText = hints->targetPrice;
+  ui->coinsTargetHintIcon = hints->targetPrice->Owner()->Parent()->Find("Coin");
+  ui->coinsPerMultiHintText = hints->multiPrice;
+  gc->tutorialShowIntro = TutorialShowIntro::Build(page);
 
   // Blocks every press on the page while a completed level winds down.
   Object* overlay = page->CreateChild("Overlay");

@@ -5,15 +5,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/App.h"
 #include "engine/platform/Driver.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiTree.h"
 #include "game/framework/PopupManager.h"
 #include "game/framework/ScreenManager.h"
 #include "game/puzzle/BoardDriverState.h"
 #include "game/puzzle/GameController.h"
+#include "game/puzzle/HintButtons.h"
 #include "game/puzzle/HomeScreen.h"
 #include "game/puzzle/LevelSaveData.h"
 #include "game/puzzle/MainGridScene.h"
 #include "game/puzzle/WheelDriverCommands.h"
+#include "game/puzzle/WordBoardCell.h"
+#include "game/puzzle/WordBoardGrid.h"
+#include "game/puzzle/WordBoardList.h"
 
 namespace Quillo {
 namespace {
@@ -86,6 +93,50 @@ GameController& RequireController() {
   return *gc;
 }
 
+// A tap at `object`'s canvas centre through the app's pointer path.
+void TapObject(engine::App& app, const engine::Object* object) {
+  const engine::Vec2 p = engine::UiTree::CanvasCenter(object);
+  app.Pointer(engine::InputType::PointerDown, p);
+  app.Step(1);
+  app.Pointer(engine::InputType::PointerUp, p);
+  app.Step(1);
+}
+
+Json HintCommand(const Json& cmd) {
+  GameController& gc = RequireController();
+  engine::App* app = engine::App::Current();
+  if (!app) throw engine::DriverError("hint needs a running app");
+  const std::string kind = cmd.value("kind", std::string());
+  HintButtons* buttons = gc.hintButtons.Get();
+  if (!buttons) throw engine::DriverError("the game screen has no hint buttons");
+  engine::Button* button = kind == "random"   ? buttons->randomButton.Get()
+                           : kind == "target" ? buttons->targetButton.Get()
+                           : kind == "multi"  ? buttons->multiButton.Get()
+                                              : nullptr;
+  if (kind != "random" && kind != "target" && kind != "multi")
+    throw engine::DriverError("hint needs \"kind\": \"random\", \"target\" or \"multi\"");
+  if (kind == "target" && (!cmd.contains("row") || !cmd["row"].is_number_integer() || !cmd.contains("col") ||
+                           !cmd["col"].is_number_integer()))
+    throw engine::DriverError("a target hint needs integer \"row\" and \"col\"");
+  if (!button || !button->Owner()->ActiveInHierarchy())
+    throw engine::DriverError("the " + kind + " hint button is not shown");
+  TapObject(*app, button->Owner());
+  if (kind == "target" && gc.PlayerSelectingHint) {
+    const int row = cmd["row"].get<int>(), col = cmd["col"].get<int>();
+    WordBoardCell* cell = nullptr;
+    if (WordBoardGrid* grid = gc.wordBoardGrid.Get(); grid && grid->Owner()->ActiveInHierarchy())
+      cell = grid->GetCellByIndex(row, col);
+    if (WordBoardList* list = gc.wordBoardList.Get(); !cell && list && list->Owner()->ActiveInHierarchy())
+      cell = list->GetCellByIndex(row, col);
+    if (!cell) throw engine::DriverError("no board cell at that row and column");
+    TapObject(*app, cell->Owner());
+  }
+  return Json{{"coins", gc.Coins()},
+              {"free_hint", GameController::CountingKeyHint1()},
+              {"free_hint_target", GameController::CountingKeyHintTarget()},
+              {"selecting_hint", gc.PlayerSelectingHint}};
+}
+
 }  // namespace
 
 void AddStateContributor(const std::string& name, StateContributor contributor) {
@@ -122,6 +173,7 @@ void RegisterPuzzleDriverCommands() {
     const LevelData* level = gc.CurrentActiveLevel.levelData;
     return Json{{"started", level != nullptr && level->GameLevelNumber == number}};
   });
+  engine::Driver::Register("hint", HintCommand);
   engine::Driver::Register("complete_level", [](const Json&) {
     GameController& gc = RequireController();
     if (!gc.CurrentActiveLevel.levelData) throw engine::DriverError("no level is being played");

@@ -1,17 +1,63 @@
 #pragma once
-// Stand-in for the first-level tutorial's hand and text box: what the end of a level hides. The
-// full tutorial replaces this file.
+// The first-level tutorial's pointing hand and text box. The hand glides from wheel letter to
+// wheel letter of the requested word and starts over; the text box explains the word to swipe
+// and calls back once the player taps it away.
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/ui/UiRef.h"
+
+namespace engine {
+class Object;
+class Text;
+}  // namespace engine
 
 namespace Quillo {
 
 class TutorialShowIntro : public engine::Component {
   ENGINE_COMPONENT(TutorialShowIntro)
  public:
-  /// Hides the pointing hand (nothing yet).
-  void HideHand() {}
-  /// Hides the tutorial text box (nothing yet).
-  void HideTextBox() {}
+  /// Seconds the hand takes from one letter to the next, and its pause on the last one.
+  static constexpr float kStepSeconds = 0.45f;
+  static constexpr float kPauseSeconds = 0.6f;
+
+  /// The hand (an object with an emoji picture, its tip at the pivot).
+  engine::UiRef<engine::Object> hand;
+  /// The text box: a tappable blocker holding the panel and its text.
+  engine::UiRef<engine::Object> textBox;
+  engine::UiRef<engine::Text> text;
+
+  /// Shows the hand and lets it trace `canvasPoints` in order, over and over (hidden when empty).
+  void ShowHand(const std::vector<engine::Vec2>& canvasPoints);
+  /// Hides the pointing hand and stops its path.
+  void HideHand();
+  /// Shows the text box with `message`; `onDismissed` runs once when the player taps it away.
+  void ShowTextBox(const std::string& message, std::function<void()> onDismissed);
+  /// Hides the tutorial text box (without calling back).
+  void HideTextBox();
+  /// Taps the text box away as the player does (nothing while it is hidden).
+  void DismissTextBox();
+  /// True while the text box is shown, and while the hand is.
+  bool IsTextBoxShown() const;
+  bool IsHandShown() const;
+  /// The points the hand is tracing (empty while hidden).
+  const std::vector<engine::Vec2>& HandPath() const { return path_; }
+
+  /// Builds the hand and the text box over `page` (the box over the board's lower part).
+  static TutorialShowIntro* Build(engine::Object* page);
+
+  void Start() override;
+  void OnCloned(const engine::CloneMap& map) override;
+
+ private:
+  void MoveHandFrom(size_t index);
+
+  std::vector<engine::Vec2> path_;
+  std::function<void()> onDismissed_;
+  int pathGeneration_ = 0;
 };
 
 }  // namespace Quillo
