@@ -15,10 +15,10 @@ shot() { printf '{"cmd":"screenshot","path":"%s/%s.png"}\n' "$PWD/$out" "$1"; }
   echo '{"cmd":"step","frames":50}'
   shot loading
   echo '{"cmd":"advance","seconds":2.5}'
-  echo '{"cmd":"swipe","word":"SEI"}'
+  echo '{"cmd":"swipe","word":"EIS"}'  # the first-level tutorial asks for this word first
   echo '{"cmd":"advance","seconds":1.5}'
   shot level
-  echo '{"cmd":"swipe","word":"EIS"}'
+  echo '{"cmd":"swipe","word":"SEI"}'
   echo '{"cmd":"swipe","word":"SIE"}'
   echo '{"cmd":"advance","seconds":3}'
   shot end_of_level
