@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/FrameSystems.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Log.h"
@@ -36,12 +37,7 @@ class FrameworkTest : public ::testing::Test {
   static constexpr float kDt = 1 / 60.f;
 
   void SetUp() override {
-    engine::SceneManager::Reset();
-    engine::Runtime::ClearHooks();
-    engine::Coroutines::Clear();
-    engine::Time::Reset();
-    engine::Time::SetScale(1);
-    engine::UiSystem::Reset();
+    engine::FrameSystems::ResetAll();
     engine::UiSystem::Install();
     engine::SetCurrentAudio(&audio);
     engine::Runtime::AddHook(engine::FramePhase::BeforeUpdate,
@@ -64,12 +60,7 @@ class FrameworkTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    engine::SceneManager::Reset();  // destroy hooks may still save into the data folder
-    engine::Runtime::FlushDestroyed();
-    engine::UiSystem::Uninstall();
-    engine::UiSystem::Reset();
-    engine::Runtime::ClearHooks();
-    engine::Coroutines::Clear();
+    engine::FrameSystems::ResetAll();  // scenes first: destroy hooks may still save into the data folder
     engine::SetCurrentAudio(nullptr);
     engine::Prefs::SetCurrent(nullptr);
     engine::Paths::SetDataDir("");

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/platform/FrameSystems.h"
 #include "engine/anim/Tweens.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Coroutine.h"
@@ -58,17 +59,10 @@ class ControllerTest : public ::testing::Test {
   static constexpr float kDt = 1 / 60.f;
 
   void SetUp() override {
-    engine::SceneManager::Reset();
-    engine::Runtime::ClearHooks();
-    engine::Coroutines::Clear();
-    engine::Tweens::Clear();
+    engine::FrameSystems::ResetAll();
     engine::Dispatcher::Clear();
-    engine::Time::Reset();
-    engine::Time::SetScale(1);
-    engine::UiSystem::Reset();
-    engine::UiSystem::Install();
+    engine::FrameSystems::Install();
     engine::Runtime::AddHook(engine::FramePhase::BeforeUpdate, [] { engine::Dispatcher::RunPending(); });
-    engine::Runtime::AddHook(engine::FramePhase::AfterUpdate, [] { engine::Tweens::Update(); });
     engine::SetCurrentAudio(&audio);
     engine::Prefs::SetCurrent(&prefs);
     engine::Random::Seed(11);
@@ -90,13 +84,7 @@ class ControllerTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    engine::SceneManager::Reset();
-    engine::Runtime::FlushDestroyed();
-    engine::Tweens::Clear();
-    engine::UiSystem::Uninstall();
-    engine::UiSystem::Reset();
-    engine::Runtime::ClearHooks();
-    engine::Coroutines::Clear();
+    engine::FrameSystems::ResetAll();
     engine::Dispatcher::Clear();
     engine::SetCurrentAudio(nullptr);
     engine::Prefs::SetCurrent(nullptr);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/FrameSystems.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Log.h"
@@ -54,14 +55,8 @@ class ExtraWordsTest : public ::testing::Test {
   static constexpr float kDt = 1 / 60.f;
 
   void SetUp() override {
-    engine::SceneManager::Reset();
-    engine::Runtime::ClearHooks();
-    engine::Coroutines::Clear();
-    engine::Tweens::Clear();
-    engine::Time::Reset();
-    engine::UiSystem::Reset();
-    engine::UiSystem::Install();
-    engine::Runtime::AddHook(engine::FramePhase::AfterUpdate, [] { engine::Tweens::Update(); });
+    engine::FrameSystems::ResetAll();
+    engine::FrameSystems::Install();
     engine::Prefs::SetCurrent(&prefs);
     ExtraWords::ReloadBubble();
     ExtraWords::lastCompletedLevelNumber = [this] { return lastLevel; };
@@ -96,13 +91,7 @@ class ExtraWordsTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    engine::SceneManager::Reset();
-    engine::Runtime::FlushDestroyed();
-    engine::Tweens::Clear();
-    engine::UiSystem::Uninstall();
-    engine::UiSystem::Reset();
-    engine::Runtime::ClearHooks();
-    engine::Coroutines::Clear();
+    engine::FrameSystems::ResetAll();
     ExtraWords::lastCompletedLevelNumber = nullptr;
     ExtraWords::ReloadBubble();
     engine::Prefs::SetCurrent(nullptr);
