@@ -8,13 +8,13 @@
 #include "engine/ui/UiTree.h"
 #include "game/framework/PopupManager.h"
 #include "game/framework/ScreenManager.h"
-#include "game/puzzle/GameController.h"
-#include "game/puzzle/LetterWheel.h"
-#include "game/puzzle/LevelData.h"
-#include "game/puzzle/LevelSaveData.h"
-#include "game/puzzle/TutorialShowIntro.h"
-#include "game/puzzle/WheelDriverCommands.h"
-#include "game/puzzle/WordSubmission.h"
+#include "game/puzzle/controller/GameController.h"
+#include "game/puzzle/wheel/LetterWheel.h"
+#include "game/puzzle/catalogue/LevelData.h"
+#include "game/puzzle/controller/LevelSaveData.h"
+#include "game/puzzle/hints/TutorialShowIntro.h"
+#include "game/puzzle/wheel/WheelDriverCommands.h"
+#include "game/puzzle/words/WordSubmission.h"
 
 namespace lettrova {
 namespace {

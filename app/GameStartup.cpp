@@ -11,9 +11,9 @@
 #include "game/config/MyRemoteConfigGame.h"
 #include "game/config/MyRemoteConfigManager.h"
 #include "game/config/ServiceOptions.h"
-#include "game/puzzle/MainGridScene.h"
-#include "game/puzzle/PuzzleDriverCommands.h"
-#include "game/puzzle/WheelDriverCommands.h"
+#include "game/puzzle/scene/MainGridScene.h"
+#include "game/puzzle/controller/PuzzleDriverCommands.h"
+#include "game/puzzle/wheel/WheelDriverCommands.h"
 #include "game/services/ServicesCore.h"
 
 namespace lettrova {

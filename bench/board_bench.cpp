@@ -18,12 +18,12 @@
 #include "engine/ui/UiSystem.h"
 #include "game/config/MyRemoteConfigGame.h"
 #include "game/framework/ObjectPool.h"
-#include "game/puzzle/ActiveLevel.h"
-#include "game/puzzle/HouseBuilding.h"
-#include "game/puzzle/LevelData.h"
-#include "game/puzzle/LevelSaveData.h"
-#include "game/puzzle/WordBoardGrid.h"
-#include "game/puzzle/WordBoardView.h"
+#include "game/puzzle/catalogue/ActiveLevel.h"
+#include "game/puzzle/catalogue/HouseBuilding.h"
+#include "game/puzzle/catalogue/LevelData.h"
+#include "game/puzzle/controller/LevelSaveData.h"
+#include "game/puzzle/board/WordBoardGrid.h"
+#include "game/puzzle/board/WordBoardView.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Assets.h"
-#include "game/puzzle/LevelCatalogue.h"
+#include "game/puzzle/catalogue/LevelCatalogue.h"
 
 namespace {
 

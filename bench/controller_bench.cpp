@@ -13,9 +13,9 @@
 #include "engine/storage/Assets.h"
 #include "engine/storage/Paths.h"
 #include "game/framework/SaveManager.h"
-#include "game/puzzle/GameController.h"
-#include "game/puzzle/LevelCatalogue.h"
-#include "game/puzzle/MainGridScene.h"
+#include "game/puzzle/controller/GameController.h"
+#include "game/puzzle/catalogue/LevelCatalogue.h"
+#include "game/puzzle/scene/MainGridScene.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/storage/Assets.h"
-#include "game/puzzle/LoadAllWordsDictionaryWorker.h"
-#include "game/puzzle/WordDictionary.h"
+#include "game/puzzle/words/LoadAllWordsDictionaryWorker.h"
+#include "game/puzzle/words/WordDictionary.h"
 
 #if LETTROVA_HAVE_SIMDJSON
 #include <simdjson.h>

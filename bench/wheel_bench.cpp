@@ -13,11 +13,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
-#include "game/puzzle/HouseBuilding.h"
-#include "game/puzzle/LetterUI.h"
-#include "game/puzzle/LetterWheel.h"
-#include "game/puzzle/LetterWheelView.h"
-#include "game/puzzle/SelectedLetters.h"
+#include "game/puzzle/catalogue/HouseBuilding.h"
+#include "game/puzzle/wheel/LetterUI.h"
+#include "game/puzzle/wheel/LetterWheel.h"
+#include "game/puzzle/wheel/LetterWheelView.h"
+#include "game/puzzle/wheel/SelectedLetters.h"
 
 namespace {
 

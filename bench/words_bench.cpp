@@ -3,11 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/storage/Assets.h"
-#include "game/puzzle/LevelCatalogue.h"
-#include "game/puzzle/LevelData.h"
-#include "game/puzzle/LevelSaveData.h"
-#include "game/puzzle/LoadAllWordsDictionaryWorker.h"
-#include "game/puzzle/WordSubmission.h"
+#include "game/puzzle/catalogue/LevelCatalogue.h"
+#include "game/puzzle/catalogue/LevelData.h"
+#include "game/puzzle/controller/LevelSaveData.h"
+#include "game/puzzle/words/LoadAllWordsDictionaryWorker.h"
+#include "game/puzzle/words/WordSubmission.h"
 
 namespace {
 

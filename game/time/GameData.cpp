@@ -12,7 +12,7 @@
 #include "game/events/MiniQuestButton.h"
 #include "game/profile/GiftAvatarButtonOnMainScreen.h"
 #include "game/profile/LoadResourcesData.h"
-#include "game/puzzle/GameController.h"
+#include "game/puzzle/controller/GameController.h"
 #include "game/rewards/DailyRewardButtonOnMainScreen.h"
 #include "game/services/GameAnalytics.h"
 #include "game/time/InternetChecker.h"

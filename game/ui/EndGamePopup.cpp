@@ -1,4 +1,4 @@
-#include "game/puzzle/MainGridScene.h"
+#include "game/puzzle/scene/MainGridScene.h"
 #include "game/ui/EndGamePopup.h"
 
 #include <algorithm>
@@ -24,11 +24,11 @@
 #include "game/events/MiniQuestButton.h"
 #include "game/events/VerticalSetupAlphabet.h"
 #include "game/events/VerticalSetupQuotes.h"
-#include "game/puzzle/CategoryInfo.h"
-#include "game/puzzle/GameController.h"
-#include "game/puzzle/HouseBuilding.h"
-#include "game/puzzle/LetterText.h"
-#include "game/puzzle/LevelData.h"
+#include "game/puzzle/catalogue/CategoryInfo.h"
+#include "game/puzzle/controller/GameController.h"
+#include "game/puzzle/catalogue/HouseBuilding.h"
+#include "game/puzzle/wheel/LetterText.h"
+#include "game/puzzle/catalogue/LevelData.h"
 #include "game/text/LanguagesManager.h"
 #include "game/text/LocalizationSheet.h"
 #include "game/text/LocalizedLabel.h"

@@ -7,7 +7,7 @@
 
 #include "engine/ui/UiRef.h"
 #include "game/framework/Popup.h"
-#include "game/puzzle/ActiveLevel.h"
+#include "game/puzzle/catalogue/ActiveLevel.h"
 
 namespace engine {
 class Button;

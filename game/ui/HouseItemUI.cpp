@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/puzzle/HouseBuilding.h"
+#include "game/puzzle/catalogue/HouseBuilding.h"
 #include "game/ui/UiKit.h"
 
 namespace Quillo {

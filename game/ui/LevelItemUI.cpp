@@ -7,7 +7,7 @@
 #include "engine/ui/EmojiImage.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/puzzle/LevelData.h"
+#include "game/puzzle/catalogue/LevelData.h"
 #include "game/ui/UiKit.h"
 
 namespace Quillo {

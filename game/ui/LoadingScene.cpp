@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/config/MyRemoteConfigManager.h"
 #include "game/config/RemoteConfigService.h"
-#include "game/puzzle/MainGridScene.h"
+#include "game/puzzle/scene/MainGridScene.h"
 #include "game/text/LanguagesManager.h"
 #include "game/ui/CoreInit.h"
 #include "game/ui/UiKit.h"

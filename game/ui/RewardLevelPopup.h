@@ -6,7 +6,7 @@
 
 #include "engine/ui/UiRef.h"
 #include "game/framework/Popup.h"
-#include "game/puzzle/TypeRewardLevel.h"
+#include "game/puzzle/catalogue/TypeRewardLevel.h"
 
 namespace engine {
 class Button;

@@ -1,4 +1,4 @@
-#include "game/puzzle/MainGridScene.h"
+#include "game/puzzle/scene/MainGridScene.h"
 #include "game/ui/ShowBoxController.h"
 
 #include <algorithm>
@@ -14,8 +14,8 @@
 #include "engine/ui/Text.h"
 #include "game/profile/LoadResourcesData.h"
 #include "game/profile/ProfilePopup.h"
-#include "game/puzzle/CoinController.h"
-#include "game/puzzle/GameController.h"
+#include "game/puzzle/controller/CoinController.h"
+#include "game/puzzle/controller/GameController.h"
 #include "game/text/LanguagesManager.h"
 #include "game/text/LocalizationSheet.h"
 #include "game/ui/EndLevelPopups.h"

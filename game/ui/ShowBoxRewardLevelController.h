@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/ui/UiRef.h"
-#include "game/puzzle/TypeRewardLevel.h"
+#include "game/puzzle/catalogue/TypeRewardLevel.h"
 
 namespace engine {
 class Object;

@@ -10,7 +10,7 @@
 #include "app/Autoplay.h"
 #include "app/GameStartup.h"
 #include "engine/platform/App.h"
-#include "game/puzzle/GameController.h"
+#include "game/puzzle/controller/GameController.h"
 
 namespace fs = std::filesystem;
 

@@ -10,10 +10,10 @@
 #include "app/GameStartup.h"
 #include "engine/platform/App.h"
 #include "engine/platform/Driver.h"
-#include "game/puzzle/GameController.h"
-#include "game/puzzle/LetterText.h"
-#include "game/puzzle/LevelData.h"
-#include "game/puzzle/LevelSaveData.h"
+#include "game/puzzle/controller/GameController.h"
+#include "game/puzzle/wheel/LetterText.h"
+#include "game/puzzle/catalogue/LevelData.h"
+#include "game/puzzle/controller/LevelSaveData.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;

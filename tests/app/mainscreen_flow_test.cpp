@@ -20,7 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTree.h"
 #include "game/framework/ScreenManager.h"
-#include "game/puzzle/GameController.h"
+#include "game/puzzle/controller/GameController.h"
 #include "game/ui/LevelItemUI.h"
 #include "game/ui/LoadingScene.h"
 #include "game/ui/UIController.h"

@@ -7,8 +7,8 @@
 
 #include "engine/storage/Assets.h"
 #include "engine/storage/Paths.h"
-#include "game/puzzle/CatalogueAuthoring.h"
-#include "game/puzzle/LoadAssetLevel.h"
+#include "game/puzzle/catalogue/CatalogueAuthoring.h"
+#include "game/puzzle/catalogue/LoadAssetLevel.h"
 
 namespace {
 

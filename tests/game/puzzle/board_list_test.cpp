@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/framework/ObjectPool.h"
-#include "game/puzzle/BoardDriverState.h"
+#include "game/puzzle/board/BoardDriverState.h"
 
 namespace board_test {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "catalogue_fixture.h"
 #include "engine/core/Log.h"
-#include "game/puzzle/HouseBuilding.h"
-#include "game/puzzle/LevelsItem.h"
+#include "game/puzzle/catalogue/HouseBuilding.h"
+#include "game/puzzle/catalogue/LevelsItem.h"
 
 namespace catalogue_test {
 namespace {

@@ -4,7 +4,7 @@
 #include "catalogue_fixture.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Assets.h"
-#include "game/puzzle/CatalogueAuthoring.h"
+#include "game/puzzle/catalogue/CatalogueAuthoring.h"
 
 namespace catalogue_test {
 namespace {

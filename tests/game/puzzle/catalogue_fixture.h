@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "engine/storage/Paths.h"
-#include "game/puzzle/CatalogueJson.h"
-#include "game/puzzle/LevelCatalogue.h"
-#include "game/puzzle/LoadAssetLevel.h"
+#include "game/puzzle/catalogue/CatalogueJson.h"
+#include "game/puzzle/catalogue/LevelCatalogue.h"
+#include "game/puzzle/catalogue/LoadAssetLevel.h"
 
 namespace catalogue_test {
 

@@ -6,8 +6,8 @@
 
 #include "catalogue_fixture.h"
 #include "engine/core/Log.h"
-#include "game/puzzle/LetterText.h"
-#include "game/puzzle/LevelData.h"
+#include "game/puzzle/wheel/LetterText.h"
+#include "game/puzzle/catalogue/LevelData.h"
 
 namespace catalogue_test {
 namespace {

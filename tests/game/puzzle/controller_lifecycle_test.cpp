@@ -6,8 +6,8 @@
 
 #include "controller_fixture.h"
 #include "engine/core/Object.h"
-#include "game/puzzle/LetterWheel.h"
-#include "game/puzzle/SelectedLetters.h"
+#include "game/puzzle/wheel/LetterWheel.h"
+#include "game/puzzle/wheel/SelectedLetters.h"
 #include "game/ui/UIController.h"
 
 namespace controller_test {

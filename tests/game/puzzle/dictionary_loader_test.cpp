@@ -8,8 +8,8 @@
 
 #include "engine/core/Log.h"
 #include "game/config/MyRemoteConfigGame.h"
-#include "game/puzzle/LoadAllWordsDictionaryWorker.h"
-#include "game/puzzle/WordDictionary.h"
+#include "game/puzzle/words/LoadAllWordsDictionaryWorker.h"
+#include "game/puzzle/words/WordDictionary.h"
 
 namespace {
 

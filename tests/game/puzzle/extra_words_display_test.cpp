@@ -23,10 +23,10 @@
 #include "game/config/MyRemoteConfigGame.h"
 #include "game/framework/Popup.h"
 #include "game/framework/PopupManager.h"
-#include "game/puzzle/DictionaryButton.h"
-#include "game/puzzle/ExtraWords.h"
-#include "game/puzzle/ExtraWordsView.h"
-#include "game/puzzle/GameController.h"
+#include "game/puzzle/words/DictionaryButton.h"
+#include "game/puzzle/words/ExtraWords.h"
+#include "game/puzzle/words/ExtraWordsView.h"
+#include "game/puzzle/controller/GameController.h"
 
 namespace {
 

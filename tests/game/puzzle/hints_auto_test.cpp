@@ -1,9 +1,9 @@
 // The automatic hint's timers, the start-of-level introductions, the first-level tutorial and
 // the notification suggestion, on shipped levels with the frame clock driven by the test.
-#include "game/puzzle/LetterWheel.h"
-#include "game/puzzle/TutorialShowIntro.h"
-#include "game/puzzle/WordBoardGrid.h"
-#include "game/puzzle/WordBoardList.h"
+#include "game/puzzle/wheel/LetterWheel.h"
+#include "game/puzzle/hints/TutorialShowIntro.h"
+#include "game/puzzle/board/WordBoardGrid.h"
+#include "game/puzzle/board/WordBoardList.h"
 #include "tests/game/puzzle/hints_fixture.h"
 
 namespace controller_test {

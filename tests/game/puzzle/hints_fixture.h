@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <functional>
 
-#include "game/puzzle/LetterText.h"
-#include "game/puzzle/LevelData.h"
-#include "game/puzzle/WordData.h"
-#include "game/puzzle/WordSubmission.h"
+#include "game/puzzle/wheel/LetterText.h"
+#include "game/puzzle/catalogue/LevelData.h"
+#include "game/puzzle/catalogue/WordData.h"
+#include "game/puzzle/words/WordSubmission.h"
 #include "tests/game/puzzle/controller_fixture.h"
 
 namespace controller_test {

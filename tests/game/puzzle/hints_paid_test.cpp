@@ -1,7 +1,7 @@
 // The paid hints on shipped levels: prices and free counts, the missing-coins popup, the target
 // cell, several letters at once and words completed by revealed letters.
-#include "game/puzzle/WordBoardGrid.h"
-#include "game/puzzle/WordBoardList.h"
+#include "game/puzzle/board/WordBoardGrid.h"
+#include "game/puzzle/board/WordBoardList.h"
 #include "tests/game/puzzle/hints_fixture.h"
 
 namespace controller_test {

@@ -4,8 +4,8 @@
 
 #include "engine/storage/Prefs.h"
 #include "game/framework/SaveJson.h"
-#include "game/puzzle/LevelData.h"
-#include "game/puzzle/LevelSaveData.h"
+#include "game/puzzle/catalogue/LevelData.h"
+#include "game/puzzle/controller/LevelSaveData.h"
 
 namespace {
 

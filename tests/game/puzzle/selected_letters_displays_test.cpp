@@ -1,8 +1,8 @@
 // The two small displays: the word events' letter row and the text box that picks its
 // background by the text's length.
 #include "engine/ui/GridLayoutGroup.h"
-#include "game/puzzle/HorizoneSetupWord.h"
-#include "game/puzzle/ShowHideBgByLengh.h"
+#include "game/puzzle/wheel/HorizoneSetupWord.h"
+#include "game/puzzle/wheel/ShowHideBgByLengh.h"
 #include "wheel_fixture.h"
 
 namespace wheel_test {

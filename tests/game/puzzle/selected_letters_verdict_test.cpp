@@ -2,7 +2,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/puzzle/WordBoardCell.h"
+#include "game/puzzle/board/WordBoardCell.h"
 #include "wheel_fixture.h"
 
 namespace wheel_test {

@@ -14,11 +14,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/App.h"
 #include "engine/platform/Driver.h"
-#include "game/puzzle/HouseBuilding.h"
-#include "game/puzzle/LetterUI.h"
-#include "game/puzzle/LetterWheel.h"
-#include "game/puzzle/LetterWheelView.h"
-#include "game/puzzle/WheelDriverCommands.h"
+#include "game/puzzle/catalogue/HouseBuilding.h"
+#include "game/puzzle/wheel/LetterUI.h"
+#include "game/puzzle/wheel/LetterWheel.h"
+#include "game/puzzle/wheel/LetterWheelView.h"
+#include "game/puzzle/wheel/WheelDriverCommands.h"
 
 namespace wheel_test {
 namespace {

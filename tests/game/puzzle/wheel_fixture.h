@@ -23,13 +23,13 @@
 #include "engine/ui/UiSystem.h"
 #include "game/config/MyRemoteConfigGame.h"
 #include "game/framework/SoundManager.h"
-#include "game/puzzle/HouseBuilding.h"
-#include "game/puzzle/LetterUI.h"
-#include "game/puzzle/LetterWheel.h"
-#include "game/puzzle/LetterWheelView.h"
-#include "game/puzzle/SelectedLetters.h"
-#include "game/puzzle/UILine.h"
-#include "game/puzzle/WheelDriverCommands.h"
+#include "game/puzzle/catalogue/HouseBuilding.h"
+#include "game/puzzle/wheel/LetterUI.h"
+#include "game/puzzle/wheel/LetterWheel.h"
+#include "game/puzzle/wheel/LetterWheelView.h"
+#include "game/puzzle/wheel/SelectedLetters.h"
+#include "game/puzzle/wheel/UILine.h"
+#include "game/puzzle/wheel/WheelDriverCommands.h"
 
 namespace wheel_test {
 

@@ -5,10 +5,10 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/puzzle/ActiveLevel.h"
+#include "game/puzzle/catalogue/ActiveLevel.h"
 #include "game/framework/ObjectPool.h"
-#include "game/puzzle/GameController.h"
-#include "game/puzzle/LevelData.h"
+#include "game/puzzle/controller/GameController.h"
+#include "game/puzzle/catalogue/LevelData.h"
 #include "wheel_fixture.h"
 
 namespace wheel_test {

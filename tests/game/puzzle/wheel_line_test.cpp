@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "game/puzzle/UILine.h"
+#include "game/puzzle/wheel/UILine.h"
 
 namespace wheel_test {
 namespace {

@@ -2,11 +2,11 @@
 // cells, bonus words and the level end, judged through the game controller as the wheel calls it.
 #include <algorithm>
 
-#include "game/puzzle/CoinController.h"
-#include "game/puzzle/ExtraWords.h"
-#include "game/puzzle/LetterText.h"
-#include "game/puzzle/WordData.h"
-#include "game/puzzle/WordSubmission.h"
+#include "game/puzzle/controller/CoinController.h"
+#include "game/puzzle/words/ExtraWords.h"
+#include "game/puzzle/wheel/LetterText.h"
+#include "game/puzzle/catalogue/WordData.h"
+#include "game/puzzle/words/WordSubmission.h"
 #include "tests/game/puzzle/controller_fixture.h"
 
 namespace controller_test {

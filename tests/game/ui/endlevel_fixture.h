@@ -12,7 +12,7 @@
 #include "game/events/LoadAssetWeekenEvent.h"
 #include "game/framework/FrameworkFixture.h"
 #include "game/framework/PopupManager.h"
-#include "game/puzzle/GameController.h"
+#include "game/puzzle/controller/GameController.h"
 #include "game/services/MyAdsManager.h"
 #include "game/time/GameData.h"
 #include "game/ui/EndLevelPopups.h"

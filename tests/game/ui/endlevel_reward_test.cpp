@@ -5,7 +5,7 @@
 #include "endlevel_fixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/puzzle/TypeRewardLevel.h"
+#include "game/puzzle/catalogue/TypeRewardLevel.h"
 #include "game/ui/RewardBoxScenes.h"
 #include "game/ui/RewardLevelPopup.h"
 

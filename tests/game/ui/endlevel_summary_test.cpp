@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/puzzle/HouseBuilding.h"
+#include "game/puzzle/catalogue/HouseBuilding.h"
 #include "game/ui/EndGamePopup.h"
 
 namespace endlevel_test {

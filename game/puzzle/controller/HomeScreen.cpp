@@ -1,0 +1,26 @@
+#include "game/puzzle/controller/HomeScreen.h"
+
+#include "game/events/EventThurdayPopup.h"
+#include "game/events/MiniQuest1Popup.h"
+#include "game/framework/ScreenManager.h"
+#include "game/puzzle/controller/GameController.h"
+#include "game/services/GameAnalytics.h"
+#include "game/ui/UIController.h"
+
+namespace Quillo {
+
+void HomeScreen::PlayLevel(int gameLevelNumber) {
+  GameController* gc = GameController::Instance();
+  if (!gc) return;
+  EventThurdayPopup::IsOpenGameFromThisPopup = false;
+  MiniQuest1Popup::IsOpenGameFromThisPopup = false;
+  GameController::IsDailyGame = false;
+  gc->IsGamePlay = true;
+  gc->StartLevel(gameLevelNumber);
+  if (Vesk::ScreenManager* screens = Vesk::ScreenManager::Instance()) screens->Show(Vesk::ScreenManager::kGameScreenId);
+  if (UIController* ui = UIController::Instance()) ui->CheckButtonReward();
+  GameAnalytics::LogEventLevel("LEVEL", gameLevelNumber);
+  GameAnalytics::SetUserProperty("Level_unlocked", std::to_string(gameLevelNumber));
+}
+
+}  // namespace Quillo
