@@ -51,7 +51,7 @@ void ScreenManager::Start() {
     Show(homeScreenId, false, true);
   } else {
     // First run: straight into level 1, with the main menu waiting behind it.
-    Quillo::GameAnalytics::SetUserProperty("User_DeviceID", deviceId);
+    Quillo::GameAnalytics::SetProperties("User_DeviceID", deviceId);
     const int last = lastCompletedLevelNumber ? lastCompletedLevelNumber() : 0;
     if (onStartLevel)
       onStartLevel(last + 1);

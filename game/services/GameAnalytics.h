@@ -16,18 +16,18 @@ class GameAnalytics {
 
   /// Sends the analytics event `name` (logged as "[GameAnalytics] Event <name>").
   static void LogEvent(const std::string& name) { engine::Log::Info("[GameAnalytics] Event " + name); }
+  /// Sends the event `name` with one integer parameter "Level".
+  static void LogEventWithParamLevel(const std::string& name, int level) {
+    LogEventMultiParam(name, {{"Level", std::to_string(level)}});
+  }
   /// Sends the event `name` with `parameters` (logged as "... Event <name> key=value ...").
-  static void LogEvent(const std::string& name, const Parameters& parameters) {
+  static void LogEventMultiParam(const std::string& name, const Parameters& parameters) {
     std::string line = "[GameAnalytics] Event " + name;
     for (const auto& [key, value] : parameters) line += " " + key + "=" + value;
     engine::Log::Info(line);
   }
-  /// Sends the event `name` with one level parameter.
-  static void LogEventLevel(const std::string& name, int level) {
-    LogEvent(name, {{"level", std::to_string(level)}});
-  }
   /// Sets the analytics user property `name` to `value` (logged).
-  static void SetUserProperty(const std::string& name, const std::string& value) {
+  static void SetProperties(const std::string& name, const std::string& value) {
     engine::Log::Info("[GameAnalytics] UserProperty " + name + "=" + value);
   }
 };

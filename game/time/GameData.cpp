@@ -61,8 +61,8 @@ void GameData::SetIsGetRewardNewDay(bool value) { SetFlushed(kKeyRewardWhenIsNew
 int GameData::IsDay2Return() { return P().GetInt(kKeyIsDay2Return, 0); }
 void GameData::SetIsDay2Return(int value) {
   SetFlushed(kKeyIsDay2Return, value);
-  if (value == 1) GameAnalytics::SetUserProperty("Day_2_Return", "false");
-  if (value == 2) GameAnalytics::SetUserProperty("Day_2_Return", "true");
+  if (value == 1) GameAnalytics::SetProperties("Day_2_Return", "false");
+  if (value == 2) GameAnalytics::SetProperties("Day_2_Return", "true");
 }
 
 int GameData::CountFreeRewardAds() { return P().GetInt(kKeyCountFreeReward, 0); }

@@ -46,7 +46,7 @@ void TimeControllerServer::GetTimeFromServer(LoadDone onLoadDone) {
   const int count = prefs.GetInt(kKeyCountGetTimeServer, 0) + 1;
   prefs.SetInt(kKeyCountGetTimeServer, count);
   prefs.Flush();
-  GameAnalytics::SetUserProperty("User_GetTime_Server", std::to_string(count));
+  GameAnalytics::SetProperties("User_GetTime_Server", std::to_string(count));
 
   if (Address().empty()) {
     engine::Log::Error(RequestName() + ": Error: no world-time server set");

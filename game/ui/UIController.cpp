@@ -201,8 +201,8 @@ void UIController::OnMainScreenPlay() {
   if (Vesk::ScreenManager* s = Screens()) s->Show(Vesk::ScreenManager::kGameScreenId);
   CheckButtonReward();
   if (!GameController::IsDailyGame) {
-    GameAnalytics::LogEventLevel("LEVEL", level);
-    GameAnalytics::SetUserProperty("Level_unlocked", std::to_string(level));
+    GameAnalytics::LogEventWithParamLevel("LEVEL", level);
+    GameAnalytics::SetProperties("Level_unlocked", std::to_string(level));
   }
 }
 

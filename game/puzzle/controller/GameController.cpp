@@ -204,7 +204,7 @@ void GameController::OnCloned(const engine::CloneMap& map) {
 
 void GameController::SetCoins(int coins) {
   coinsInGame = coins;
-  GameAnalytics::SetUserProperty("Current_Coin", std::to_string(coins));
+  GameAnalytics::SetProperties("Current_Coin", std::to_string(coins));
   OnCoinsChanged.Emit(coins);
 }
 

@@ -26,7 +26,7 @@ void GameController::GiveCoinsIAP(int coins, bool isRemoveAds) {
   if (!isRemoveAds) {
     SetIsPurchasedAnyCoin(true);
     SetCountAllCoinsPurchase(CountAllCoinsPurchase() + coins);
-    GameAnalytics::SetUserProperty("Purchase", std::to_string(CountAllCoinsPurchase()));
+    GameAnalytics::SetProperties("Purchase", std::to_string(CountAllCoinsPurchase()));
   }
   SetCoins(Coins() + coins);
   RefreshCoinsLabel();

@@ -79,11 +79,11 @@ void GameController::CompleteLevel(const ActiveLevel& level, bool isTest) {
 
   const bool replay = LastCompletedLevelNumber >= number;
   const int extraWordsFound = level.levelSaveData ? level.levelSaveData->extraWords : 0;
-  GameAnalytics::LogEvent("LEVEL_END", {{"BonusWords", std::to_string(extraWordsFound)},
+  GameAnalytics::LogEventMultiParam("LEVEL_END", {{"BonusWords", std::to_string(extraWordsFound)},
                                         {"BoosterCellRandom", std::to_string(countTotalHint)},
                                         {"BoosterCellTarget", std::to_string(countTotalHintTarget)},
                                         {"Level", std::to_string(number)}});
-  if (!replay && IsFirstDayPlayGame()) GameAnalytics::SetUserProperty("Day_1_Level", std::to_string(number));
+  if (!replay && IsFirstDayPlayGame()) GameAnalytics::SetProperties("Day_1_Level", std::to_string(number));
 
   LastCompletedLevelNumber = std::max(LastCompletedLevelNumber, number);
 
@@ -107,7 +107,7 @@ void GameController::CompleteLevel(const ActiveLevel& level, bool isTest) {
     totals.totalCoins = (totals.categoryCoins + int(data.Words().size()) + extraWordsFound) * coinsMultiplier;
     if (extraWordsFound > 0) {
       SetCountAllBonus(CountAllBonus() + extraWordsFound);
-      GameAnalytics::SetUserProperty("BonusWords", std::to_string(CountAllBonus()));
+      GameAnalytics::SetProperties("BonusWords", std::to_string(CountAllBonus()));
     }
   }
   endLevelIsReplay_ = replay;
@@ -261,8 +261,8 @@ void GameController::PlayNextLevel(const ActiveLevel& level) {
     StartLevel(pack, category, index);
     if (UIController* ui = UI()) ui->CheckButtonReward();
     const int next = LastCompletedLevelNumber + 1;
-    GameAnalytics::LogEventLevel("LEVEL", next);
-    GameAnalytics::SetUserProperty("Level_unlocked", std::to_string(next));
+    GameAnalytics::LogEventWithParamLevel("LEVEL", next);
+    GameAnalytics::SetProperties("Level_unlocked", std::to_string(next));
     return;
   }
   GetOrderCategoryCurrent(false);

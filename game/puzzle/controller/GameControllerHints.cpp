@@ -92,7 +92,7 @@ void GameController::ShowHint(const ActiveLevel& level) {
   ++countTotalHint;
   GameAnalytics::LogEvent("btn_Booster_CellRandom_Use_Success");
   SetCountHintRandom(CountHintRandom() + 1);
-  GameAnalytics::SetUserProperty("BoosterCellRandom", std::to_string(CountHintRandom()));
+  GameAnalytics::SetProperties("BoosterCellRandom", std::to_string(CountHintRandom()));
   const WordData* best = nullptr;
   int bestIndex = INT_MAX;
   for (const WordData& w : level.levelData->Words()) {
@@ -219,7 +219,7 @@ void GameController::ShowLetterForTargetHint(const WordData& word, int letterInd
   ++countTotalHintTarget;
   GameAnalytics::LogEvent("btn_Booster_CellTarget_Use_Success");
   SetCountHintTarget(CountHintTarget() + 1);
-  GameAnalytics::SetUserProperty("BoosterCellTarget", std::to_string(CountHintTarget()));
+  GameAnalytics::SetProperties("BoosterCellTarget", std::to_string(CountHintTarget()));
   if (CountingKeyHintTarget() <= 0)
     SetCoins(Coins() - CoinCostPerTargetHint());
   else

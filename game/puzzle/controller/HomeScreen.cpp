@@ -19,8 +19,8 @@ void HomeScreen::PlayLevel(int gameLevelNumber) {
   gc->StartLevel(gameLevelNumber);
   if (Vesk::ScreenManager* screens = Vesk::ScreenManager::Instance()) screens->Show(Vesk::ScreenManager::kGameScreenId);
   if (UIController* ui = UIController::Instance()) ui->CheckButtonReward();
-  GameAnalytics::LogEventLevel("LEVEL", gameLevelNumber);
-  GameAnalytics::SetUserProperty("Level_unlocked", std::to_string(gameLevelNumber));
+  GameAnalytics::LogEventWithParamLevel("LEVEL", gameLevelNumber);
+  GameAnalytics::SetProperties("Level_unlocked", std::to_string(gameLevelNumber));
 }
 
 }  // namespace Quillo
