@@ -10,6 +10,7 @@
 #include "game/events/MiniQuestButton.h"
 #include "game/framework/SoundManager.h"
 #include "game/puzzle/controller/CoinController.h"
+#include "game/puzzle/words/DictionaryButton.h"
 #include "game/puzzle/words/ExtraWords.h"
 #include "game/puzzle/controller/GameController.h"
 #include "game/puzzle/wheel/LetterText.h"
@@ -72,6 +73,17 @@ void GameController::SetDictionary(WordDictionary words) {
   dictionaryLoaded_ = true;
 }
 
+std::optional<WordsDictionaryData> GameController::IsExistWordDictionary(const std::string& word) const {
+  if (!dictionaryLoaded_) return std::nullopt;
+  return allWords.IsExistWordDictionary(word);
+}
+
+void GameController::ShowDictionary() { DictionaryButton::ShowDictionaryForCurrentLevel(); }
+
+void GameController::ShowPopupExtraWord() {
+  if (ExtraWords* display = extraWords.Get()) display->ShowPopupExtraWord();
+}
+
 bool GameController::CheckIsWordExtraIsFound(const std::string& word) const {
   const LevelSaveData* save = CurrentActiveLevel.levelSaveData.get();
   return save && WordSubmission::Contains(save->foundWordsExtra, word);
@@ -111,6 +123,8 @@ void GameController::OnWordSelected(const std::string& word) {
       if (w) {
         if (WordBoard* board = IsGrid(level) ? static_cast<WordBoard*>(wordBoardGrid.Get()) : wordBoardList.Get())
           board->ShakeWord(*w);
+      } else if (ExtraWords* display = extraWords.Get()) {
+        display->Shake();
       }
       Play("word-already-found");
       return;
@@ -179,8 +193,10 @@ void GameController::FoundExtraWord(const ActiveLevel& level, const std::string&
   ++save.extraWords;
   save.foundWords.push_back(word);
   save.foundWordsExtra.push_back(word);
-  if (ExtraWords::CountExtra() < ExtraWords::maxCountExtra()) ExtraWords::SetCountExtra(ExtraWords::CountExtra() + 1);
-  if (ExtraWords* display = extraWords.Get()) display->SetNumExtraWordsFound(ExtraWords::CountExtra());
+  if (ExtraWords* display = extraWords.Get())
+    display->CountExtraWord();
+  else if (ExtraWords::CountExtra() < ExtraWords::maxCountExtra())
+    ExtraWords::SetCountExtra(ExtraWords::CountExtra() + 1);
   if (G::RewardCoinEachMainWordFoundVersion3.IsModeA()) {
     engine::Object* origin = selectedLetters.Get() ? selectedLetters.Get()->Owner() : nullptr;
     WaitToShowEffect(std::vector<engine::Object*>(5, origin), 5);

@@ -92,12 +92,13 @@ void ExtraWords::SaveBubble() {
 void ExtraWords::ReloadBubble() { BubbleSlot().reset(); }
 
 bool ExtraWords::CountExtraWord() {
-  const int count = CountExtra();
-  if (count >= maxCountExtra()) return false;
-  SetCountExtra(count + 1);
-  SetNeedShowBubble();
+  const bool counts = CountExtra() < maxCountExtra();
+  if (counts) {
+    SetCountExtra(CountExtra() + 1);
+    SetNeedShowBubble();
+  }
   SetNumExtraWordsFound(CountExtra());
-  return true;
+  return counts;
 }
 
 void ExtraWords::SetNumExtraWordsFound(int value) {
