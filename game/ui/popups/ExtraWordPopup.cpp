@@ -50,8 +50,8 @@ void ExtraWordPopup::BuildLook(ExtraWordPopup* popup) {
   view->AddComponent<engine::RectMask>();
   auto* scroll = view->AddComponent<engine::ScrollRect>();
   Object* column = view->CreateChild("Content");
-  column->Transform().SetAnchors({0, 1}, {1, 1});
-  column->Transform().SetPivot({0.5f, 1});
+  column->Transform().SetAnchors({0, 0}, {1, 0});
+  column->Transform().SetPivot({0.5f, 0});
   column->Transform().SetAnchoredPosition({0, 0});
   column->Transform().SetSizeDelta({0, 0});
   auto* layout = column->AddComponent<engine::VerticalLayoutGroup>();

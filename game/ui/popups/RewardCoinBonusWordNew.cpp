@@ -57,16 +57,16 @@ void RewardCoinBonusWordNew::BuildLook(RewardCoinBonusWordNew* popup) {
   stage->Transform().Place({0.5f, 0.33f}, {520, 520});
   popup->light = BuildLight(stage);
   Look::AddEmoji(stage, "Star", "\xE2\xAD\x90", {0.5f, 0.5f}, 230);  // star
-  Look::AddText(main, "Content", "", 40, {0.5f, 0.12f}, {760, 60}, Look::kSoftInk, false)
+  Look::AddText(main, "Content", "", 40, {0.5f, 0.13f}, {700, 60}, Look::kSoftInk, false)
       ->Owner()->AddComponent<LocalizedLabel>()->localizationKey = "Key.Tipp.No6";
 
-  Object* amount = Look::AddRounded(main, "CoinPill", {0.5f, 0.575f}, {460, 110}, Look::kTrack, 55)->Owner();
-  popup->coinMarker = Look::AddEmoji(amount, "CoinMarker", "\xF0\x9F\xAA\x99", {0.16f, 0.5f}, 84)->Owner();  // coin
-  popup->textCoin = Look::AddText(amount, "TextCoin", "0", 60, {0.58f, 0.5f}, {320, 96}, Look::kInk);
+  Object* amount = Look::AddRounded(main, "CoinPill", {0.5f, 0.575f}, {520, 110}, Look::kTrack, 55)->Owner();
+  popup->coinMarker = Look::AddEmoji(amount, "CoinMarker", "\xF0\x9F\xAA\x99", {0.14f, 0.5f}, 84)->Owner();  // coin
+  popup->textCoin = Look::AddText(amount, "TextCoin", "0", 60, {0.6f, 0.5f}, {360, 96}, Look::kInk);
 
-  popup->buttonCollect = Look::AddButton(main, "ButtonCollect", "Key.UI.Claim", {0.5f, 0.78f}, {560, 130});
+  popup->buttonCollect = Look::AddButton(main, "ButtonCollect", "Key.UI.Claim", {0.5f, 0.765f}, {620, 130});
   popup->buttonCollectDouble =
-      Look::AddButton(main, "ButtonCollectDouble", "Key.UI.Double", {0.5f, 0.9f}, {560, 130});
+      Look::AddButton(main, "ButtonCollectDouble", "Key.UI.Double", {0.5f, 0.905f}, {620, 130});
   WordPopupLook::AddVideoMark(popup->buttonCollectDouble.Get());
 
   // The help: what the jar is for, behind a "?" in the card's corner.
@@ -78,7 +78,7 @@ void RewardCoinBonusWordNew::BuildLook(RewardCoinBonusWordNew* popup) {
       ->Owner()->AddComponent<LocalizedLabel>()->localizationKey = "Key.Tipp.No6";
   detail->SetActive(false);
   popup->detailGroup = detail;
-  popup->buttonHelp = WordPopupLook::AddRoundButton(card, "ButtonHelp", "?", {0.f, 0.f}, {70, 70});
+  popup->buttonHelp = WordPopupLook::AddRoundButton(card, "ButtonHelp", "?", {0.f, 0.f}, {56, 118}, 84);
   root->SetActive(false);
 }
 

@@ -32,9 +32,9 @@ RewardCoinBonusWordNewV2* RewardCoinBonusWordNewV2::Build(engine::Object* parent
   popup->slider = Look::AddBar(main, "Slider", {0.5f, 0.67f}, {620, 56});
   popup->textSlider = Look::AddText(main, "TextSlider", "", 36, {0.5f, 0.67f}, {600, 52}, engine::Color::White());
   for (auto [field, label, name, y] :
-       {std::tuple{&popup->buttonCollectV2, &popup->textCollectV2, "ButtonCollectV2", 0.78f},
-        std::tuple{&popup->buttonCollectDoubleV2, &popup->textCollectDoubleV2, "ButtonCollectDoubleV2", 0.9f}}) {
-    engine::Button* b = Look::AddButton(main, name, "", {0.5f, y}, {560, 130});
+       {std::tuple{&popup->buttonCollectV2, &popup->textCollectV2, "ButtonCollectV2", 0.765f},
+        std::tuple{&popup->buttonCollectDoubleV2, &popup->textCollectDoubleV2, "ButtonCollectDoubleV2", 0.905f}}) {
+    engine::Button* b = Look::AddButton(main, name, "", {0.5f, y}, {620, 130});
     *field = b;
     *label = b->Owner()->Find("Label")->GetComponent<engine::Text>();
   }

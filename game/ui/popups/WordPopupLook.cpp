@@ -23,7 +23,7 @@ Frame BuildFrame(Object* root, engine::Vec2 size, const std::string& titleKey) {
       ->Owner()->Transform().SetAnchoredPosition({0, -8});
   frame.title = Look::AddText(ribbon, "Title", "", 64, {0.5f, 0.45f}, {size.x - 260, 110}, Color::White());
   if (!titleKey.empty()) frame.title->Owner()->AddComponent<LocalizedLabel>()->localizationKey = titleKey;
-  frame.close = AddRoundButton(frame.card, "ButtonClose", "\xE2\x9C\x95", {1.f, 0.f}, {-20, 20}, 100);  // ✕
+  frame.close = AddRoundButton(frame.card, "ButtonClose", "\xC3\x97", {1.f, 0.f}, {-20, 20}, 100);  // ×
   return frame;
 }
 
@@ -43,7 +43,7 @@ engine::Button* AddRoundButton(Object* parent, const char* name, const std::stri
 
 void AddVideoMark(engine::Button* button) {
   if (!button) return;
-  Look::AddEmoji(button->Owner(), "Video", "\xF0\x9F\x8E\xAC", {0.1f, 0.5f}, 72);  // clapper board
+  Look::AddEmoji(button->Owner(), "Video", "\xF0\x9F\x8E\xAC", {0.085f, 0.45f}, 64);  // clapper board
 }
 
 }  // namespace Quillo::WordPopupLook

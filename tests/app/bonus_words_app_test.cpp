@@ -1,0 +1,233 @@
+// Bonus words in the running game, driven as QA drives it: the display beside the wheel counts
+// them and takes their flying tiles, fills to "VOLL" with its bubble, pays out through its dialog,
+// and the dictionary button lists the level's words with their links.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "app/GameStartup.h"
+#include "engine/core/Object.h"
+#include "engine/platform/App.h"
+#include "engine/platform/Driver.h"
+#include "engine/platform/UrlOpener.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTree.h"
+#include "game/config/MyRemoteConfigGame.h"
+#include "game/framework/PopupManager.h"
+#include "game/puzzle/controller/GameController.h"
+#include "game/puzzle/wheel/SelectedLetters.h"
+#include "game/puzzle/words/ExtraWords.h"
+#include "game/ui/popups/ExtraWordPopup.h"
+#include "game/ui/popups/RewardCoinBonusWordNewV2.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using G = Quillo::MyRemoteConfigGame;
+using Quillo::ExtraWords;
+
+namespace {
+
+// Level 100 ("RNEIH"): HIER, RHEIN and IHR are dictionary words off its board.
+constexpr int kLevel = 100;
+
+class BonusWordsApp : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("lettrova-bonus-app-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    savedShake = G::NotUseEndGamePopop.indexMode;
+    savedCap = G::TestBonusFoundVer5.indexMode;
+    engine::AppOptions o;
+    o.headless = o.driver = true;
+    o.dataDir = dir.string();
+    o.seedGiven = true;
+    app = std::make_unique<engine::App>(o);
+    ASSERT_TRUE(app->Init());
+    ASSERT_TRUE(lettrova::StartGame({}));
+    Send({{"cmd", "advance"}, {"seconds", 2.5}});
+    gc = Quillo::GameController::Instance();
+    ASSERT_NE(gc, nullptr);
+    gc->LastCompletedLevelNumber = kLevel - 1;  // the display shows past the first level only
+    ASSERT_TRUE(Send({{"cmd", "start_level"}, {"number", kLevel}})["started"]);
+    Send({{"cmd", "advance"}, {"seconds", 1}});
+    ASSERT_TRUE(Send({{"cmd", "wait_dictionary"}})["loaded"]);
+  }
+  void TearDown() override {
+    G::NotUseEndGamePopop.indexMode = savedShake;
+    G::TestBonusFoundVer5.indexMode = savedCap;
+    app.reset();
+    fs::remove_all(dir);
+  }
+  json Send(const json& cmd) {
+    json a = json::parse(engine::Driver::HandleLine(cmd.dump()));
+    EXPECT_TRUE(a["ok"]) << cmd << " -> " << a;
+    return a;
+  }
+  json Bonus() { return Send({{"cmd", "state"}})["bonus"]; }
+  json Popups() { return Send({{"cmd", "state"}})["popups"]; }
+  template <class T>
+  T* Popup(const char* id) {
+    return dynamic_cast<T*>(Vesk::PopupManager::Instance()->GetPopupById(id));
+  }
+  engine::Vec2 DisplayCentre() { return engine::UiTree::CanvasCenter(gc->extraWords->Owner()); }
+
+  fs::path dir;
+  std::unique_ptr<engine::App> app;
+  Quillo::GameController* gc = nullptr;
+  int savedShake = 0, savedCap = 0;
+};
+
+TEST_F(BonusWordsApp, ABonusWordRaisesTheCounterItsTilesLandOnTheDisplayAndARepeatShakesIt) {
+  EXPECT_EQ(Bonus()["visible"], false);  // no bonus word found yet
+  engine::Object* layer = gc->selectedLetters->parentEffect.Get();
+  ASSERT_NE(layer, nullptr);
+  const size_t before = layer->ChildCount();
+  Send({{"cmd", "swipe"}, {"word", "HIER"}});
+  json bonus = Bonus();
+  EXPECT_EQ(bonus["count"], 1);
+  EXPECT_EQ(bonus["visible"], true);
+  EXPECT_EQ(gc->extraWords->extraWordsText->GetText(), "1");
+  Send({{"cmd", "swipe"}, {"word", "RHEIN"}});  // a second one right after
+  EXPECT_EQ(gc->extraWords->extraWordsText->GetText(), "2");
+
+  // The tiles of both words wait for the badge, then fly into the display and vanish there (the
+  // first of the first word may have landed during the second swipe).
+  std::map<engine::Object*, engine::Vec2> last;
+  std::vector<engine::Weak<engine::Object>> tiles;
+  for (size_t i = before; i < layer->ChildCount(); ++i) tiles.push_back(layer->Child(i)->WeakSelf());
+  ASSERT_GE(tiles.size(), 8u);
+  for (int frame = 0; frame < 120; ++frame) {
+    for (auto& t : tiles)
+      if (engine::Object* o = t.Get()) last[o] = engine::UiTree::CanvasCenter(o);
+    app->Step(1);
+  }
+  const engine::Vec2 target = DisplayCentre();
+  ASSERT_EQ(last.size(), tiles.size());
+  for (auto& t : tiles) EXPECT_EQ(t.Get(), nullptr);
+  // Seen last one frame before it lands: already over the round display (radius 68).
+  for (const auto& [tile, at] : last) EXPECT_LT(std::hypot(at.x - target.x, at.y - target.y), 68.f);
+
+  // Swiped again it is already found: counted once, and the display shakes on the spot.
+  G::NotUseEndGamePopop.indexMode = 0;
+  const float x0 = gc->extraWords->Owner()->Transform().AnchoredPosition().x;
+  Send({{"cmd", "swipe"}, {"word", "HIER"}});
+  EXPECT_EQ(Send({{"cmd", "state"}})["type_found_word"], 2);
+  float widest = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    app->Step(1);
+    widest = std::max(widest, std::abs(gc->extraWords->Owner()->Transform().AnchoredPosition().x - x0));
+  }
+  EXPECT_GT(widest, 5.f);
+  EXPECT_FLOAT_EQ(gc->extraWords->Owner()->Transform().AnchoredPosition().x, x0);
+  EXPECT_EQ(Bonus()["count"], 2);
+}
+
+TEST_F(BonusWordsApp, TheFullCounterShowsVollAndTheBubbleAndCollectingPaysAndEmptiesIt) {
+  const int max = Bonus()["max"];
+  ExtraWords::SetCountExtra(max - 1);
+  Send({{"cmd", "swipe"}, {"word", "RHEIN"}});
+  json bonus = Bonus();
+  EXPECT_EQ(bonus["count"], max);
+  EXPECT_EQ(bonus["full"], true);
+  EXPECT_EQ(bonus["bubble_shown"], true);
+  EXPECT_EQ(bonus["bubble_count"], 1);
+  EXPECT_TRUE(gc->extraWords->extraWordsTextFull->Owner()->ActiveInHierarchy());
+  EXPECT_EQ(gc->extraWords->extraWordsTextFull->GetText(), "VOLL");
+  Send({{"cmd", "swipe"}, {"word", "IHR"}});  // a full counter does not grow
+  EXPECT_EQ(Bonus()["count"], max);
+
+  Send({{"cmd", "tap_node"}, {"name", "ExtraWords"}});
+  Send({{"cmd", "advance"}, {"seconds", 0.5}});
+  EXPECT_EQ(Popups(), json::array({"RewardCoinBonusWordNewV2"}));
+  auto* popup = Popup<Quillo::RewardCoinBonusWordNewV2>("RewardCoinBonusWordNewV2");
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->textCoin->GetText(), std::to_string(max * 5) + " M\xC3\x9CNZEN");
+  EXPECT_TRUE(popup->light->ActiveSelf());
+
+  // No video can play yet: the doubled payout leaves the dialog open and pays nothing.
+  const int coins = gc->Coins();
+  Send({{"cmd", "tap_node"}, {"name", "ButtonCollectDoubleV2"}});
+  EXPECT_EQ(Popups(), json::array({"RewardCoinBonusWordNewV2"}));
+  EXPECT_EQ(gc->Coins(), coins);
+
+  Send({{"cmd", "tap_node"}, {"name", "ButtonCollectV2"}});
+  EXPECT_EQ(gc->Coins(), coins + max * 5);
+  EXPECT_EQ(Popups(), json::array());
+  bonus = Bonus();
+  EXPECT_EQ(bonus["count"], 0);
+  EXPECT_EQ(bonus["full"], false);
+  EXPECT_EQ(bonus["bubble_shown"], false);
+  EXPECT_EQ(gc->extraWords->extraWordsText->GetText(), "0");
+  EXPECT_FALSE(ExtraWords::Bubble().isNeedShow);
+  Send({{"cmd", "advance"}, {"seconds", 1.5}});  // the coins fly into the counter
+
+  // Opened empty: nothing to collect, no light.
+  Send({{"cmd", "tap_node"}, {"name", "ExtraWords"}});
+  EXPECT_EQ(popup->textCoin->GetText(), "0 M\xC3\x9CNZEN");
+  EXPECT_FALSE(popup->buttonCollectV2->IsInteractable());
+  EXPECT_FALSE(popup->buttonCollectDoubleV2->IsInteractable());
+  EXPECT_FALSE(popup->light->ActiveSelf());
+  popup->Hide(true);
+
+  // The doubled amount: twice the payout, four times with the smaller jar.
+  for (auto [mode, doubled] : {std::pair{0, 70}, std::pair{1, 140}}) {
+    G::TestBonusFoundVer5.indexMode = mode;
+    ExtraWords::SetCountExtra(7);
+    gc->ShowPopupExtraWord();
+    EXPECT_EQ(popup->coinReward, 35);
+    EXPECT_EQ(popup->coinRewardDouble, doubled);
+    popup->Hide(true);
+    Send({{"cmd", "advance"}, {"seconds", 0.5}});
+  }
+}
+
+TEST_F(BonusWordsApp, TheDictionaryButtonListsTheFoundWordsOpensTheirEntriesAndNeedsAConnection) {
+  EXPECT_FALSE(gc->dictionaryButton->Owner()->ActiveInHierarchy());  // shown from the first word on
+  Send({{"cmd", "swipe"}, {"word", "HIER"}});
+  const std::string boardWord = gc->CurrentActiveLevel.levelData->Words().front().Word;
+  Send({{"cmd", "swipe"}, {"word", boardWord}});
+  Send({{"cmd", "advance"}, {"seconds", 2}});
+  Send({{"cmd", "tap_node"}, {"name", "DictionaryButton"}});
+  Send({{"cmd", "advance"}, {"seconds", 0.5}});
+  EXPECT_EQ(Popups(), json::array({"DictionaryPopup"}));
+  auto* popup = Popup<Quillo::ExtraWordPopup>("DictionaryPopup");
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->words, (std::vector<std::string>{"HIER", boardWord}));
+  engine::Object* rows = popup->content.Get();
+  ASSERT_EQ(rows->ChildCount(), 2u);
+  EXPECT_TRUE(rows->Child(0)->Find("TagBonus")->ActiveSelf());
+  EXPECT_FALSE(rows->Child(1)->Find("TagBonus")->ActiveSelf());
+
+  // A link entry goes to the browser (recorded headless) and is counted.
+  engine::UrlOpener::UseRecording();
+  Send({{"cmd", "tap_node"}, {"name", "WordItem"}});
+  EXPECT_EQ(engine::UrlOpener::Recorded(), std::vector<std::string>{"https://de.wiktionary.org/wiki/hier"});
+  EXPECT_EQ(engine::Prefs::Current().GetInt("key_Count_Click_Webview", 0), 1);
+  // A plain meaning shows in the panel instead, with the close button hidden until OK.
+  gc->allWords.Add("HIER", "an diesem Ort");
+  Send({{"cmd", "tap_node"}, {"name", "WordItem"}});
+  EXPECT_EQ(popup->textMeaning->GetText(), "Word: HIER\n Meaning: an diesem Ort");
+  EXPECT_FALSE(popup->buttonClose->Owner()->ActiveSelf());
+  Send({{"cmd", "tap_node"}, {"name", "ButtonMeaningOK"}});
+  EXPECT_FALSE(popup->meaningPanel->ActiveSelf());
+  Send({{"cmd", "tap_node"}, {"name", "ButtonClose"}});
+  Send({{"cmd", "advance"}, {"seconds", 0.5}});
+  EXPECT_EQ(Popups(), json::array());
+  engine::UrlOpener::SetBackend(nullptr);
+
+  Send({{"cmd", "online"}, {"value", false}});
+  Send({{"cmd", "tap_node"}, {"name", "DictionaryButton"}});
+  EXPECT_EQ(Popups(), json::array({"NoInternet"}));
+  Send({{"cmd", "online"}, {"value", true}});
+}
+
+}  // namespace
