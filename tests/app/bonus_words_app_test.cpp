@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -23,6 +24,8 @@
 #include "game/config/MyRemoteConfigGame.h"
 #include "game/framework/PopupManager.h"
 #include "game/puzzle/controller/GameController.h"
+#include "game/puzzle/hints/HintButtons.h"
+#include "game/puzzle/wheel/LetterWheel.h"
 #include "game/puzzle/wheel/SelectedLetters.h"
 #include "game/puzzle/words/ExtraWords.h"
 #include "game/ui/popups/ExtraWordPopup.h"
@@ -228,6 +231,35 @@ TEST_F(BonusWordsApp, TheDictionaryButtonListsTheFoundWordsOpensTheirEntriesAndN
   Send({{"cmd", "tap_node"}, {"name", "DictionaryButton"}});
   EXPECT_EQ(Popups(), json::array({"NoInternet"}));
   Send({{"cmd", "online"}, {"value", true}});
+}
+
+TEST_F(BonusWordsApp, TheDisplayAndTheDictionaryButtonStayClearOfTheWheelAndItsButtons) {
+  gc->LastCompletedLevelNumber = 199;  // every hint button shows
+  ExtraWords::SetCountExtra(1);
+  // Wheels of 3 to 7 letters.
+  for (int level : {10, 20, 31, 81, 183}) {
+    ASSERT_TRUE(Send({{"cmd", "start_level"}, {"number", level}})["started"]);
+    Send({{"cmd", "advance"}, {"seconds", 1}});
+    ASSERT_TRUE(gc->extraWords->Owner()->ActiveInHierarchy()) << level;
+    gc->dictionaryButton->Owner()->SetActive(true);
+    Quillo::HintButtons* hints = gc->hintButtons.Get();
+    Quillo::LetterWheel* wheel = gc->letterWheel.Get();
+    const engine::Rect disc = wheel->Owner()->Find("wheel_disc")->Transform().WorldBounds();
+    const std::vector<engine::Object*> others = {hints->randomButton->Owner(), hints->targetButton->Owner(),
+                                                 hints->multiButton->Owner(), wheel->btnSuffle->Owner()};
+    for (engine::Object* mine : {gc->extraWords->Owner(), gc->dictionaryButton->Owner()}) {
+      const engine::Rect r = mine->Transform().WorldBounds();
+      for (engine::Object* other : others) {
+        ASSERT_TRUE(other->ActiveInHierarchy()) << level << " " << other->Name();
+        const engine::Rect both = r.Intersect(other->Transform().WorldBounds());
+        EXPECT_EQ(both.w * both.h, 0) << level << ": " << mine->Name() << " overlaps " << other->Name();
+      }
+      // Clear of the round disc: the rectangle's nearest point lies outside its circle.
+      const engine::Vec2 c = disc.Center();
+      const float nx = std::clamp(c.x, r.x, r.x + r.w), ny = std::clamp(c.y, r.y, r.y + r.h);
+      EXPECT_GT(std::hypot(nx - c.x, ny - c.y), disc.w / 2) << level << ": " << mine->Name() << " on the wheel";
+    }
+  }
 }
 
 }  // namespace
