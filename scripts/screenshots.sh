@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes the README's screenshots (docs/screenshots/) through the scripted driver: the loading
-# scene, a level in play, the end-of-level popup, the main screen and the reward box.
+# scene, a level in play, the end-of-level popup, the main screen, bonus words and the reward box.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -24,6 +24,14 @@ shot() { printf '{"cmd":"screenshot","path":"%s/%s.png"}\n' "$PWD/$out" "$1"; }
   shot end_of_level
   echo '{"cmd":"advance","seconds":9}'
   shot main_screen
+  echo '{"cmd":"start_level","number":100}'  # RNEIH: HIER, RHEIN and IHR are bonus words there
+  echo '{"cmd":"advance","seconds":1}'
+  echo '{"cmd":"wait_dictionary"}'
+  echo '{"cmd":"swipe","word":"HIER"}'
+  echo '{"cmd":"swipe","word":"RHEIN"}'
+  echo '{"cmd":"swipe","word":"IHR"}'
+  echo '{"cmd":"advance","seconds":3}'
+  shot bonus_words
   echo '{"cmd":"start_level","number":25}'
   echo '{"cmd":"advance","seconds":1}'
   echo '{"cmd":"complete_level"}'
