@@ -132,6 +132,23 @@ TEST_F(GameAppTest, ADamagedSaveFileNeitherStopsTheGameNorIsOverwritten) {
   EXPECT_EQ(Read(dir / "save.json.damaged-1"), garbage);
 }
 
+TEST_F(GameAppTest, ProgressIsOnDiskAsSoonAsItChangesSoAKillLosesNothingFinished) {
+  Launch();
+  auto saved = [&] { return json::parse(Read(dir / "save.json"), nullptr, false)["save"]; };
+  ASSERT_TRUE(Send({{"cmd", "complete_level"}})["ok"]);
+  Send({{"cmd", "step"}, {"frames", 1}});
+  // No pause and no quit: a process killed now still finds level 1 finished.
+  EXPECT_EQ(saved()["last_completed_level_number"], 1);
+  ASSERT_TRUE(WaitForHome());
+  const int coins = State()["coins"];
+  EXPECT_EQ(saved()["coins"], coins);  // the reward of the level is on disk too
+
+  // Many changes in one frame make one write that holds the last of them.
+  const auto before = fs::last_write_time(dir / "save.json");
+  Send({{"cmd", "step"}, {"frames", 30}});
+  EXPECT_EQ(fs::last_write_time(dir / "save.json"), before);  // nothing changed, nothing written
+}
+
 TEST_F(GameAppTest, TheGameOptionsChooseTheSceneAndRejectWhatTheyDoNotKnow) {
   struct Case {
     std::vector<std::string> args;
