@@ -97,6 +97,13 @@ TEST_F(GameAppTest, ANewPlayerPlaysTwoLevelsAndARestartKeepsTheProgress) {
   EXPECT_EQ(s["last_completed_level"], 1);
   EXPECT_FALSE(Send({{"cmd", "complete_level"}})["ok"]);  // nothing is being played at home
 
+  for (const char* number : {"0", "-2147483648", "4294967297", "99999999"}) {
+    const json bad = json::parse(engine::Driver::HandleLine(std::string(R"({"cmd":"start_level","number":)") + number + "}"));
+    EXPECT_FALSE(bad["ok"]) << number;
+    EXPECT_NE(bad.value("error", "").find("number must be between 1 and"), std::string::npos) << bad;
+  }
+  EXPECT_TRUE(State()["level"].is_null());  // a refused number starts nothing
+
   json started = Send({{"cmd", "start_level"}, {"number", 2}});
   ASSERT_TRUE(started["ok"]) << started;
   EXPECT_TRUE(started["started"]);
