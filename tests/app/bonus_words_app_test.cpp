@@ -230,6 +230,9 @@ TEST_F(BonusWordsApp, TheDictionaryButtonListsTheFoundWordsOpensTheirEntriesAndN
   Send({{"cmd", "online"}, {"value", false}});
   Send({{"cmd", "tap_node"}, {"name", "DictionaryButton"}});
   EXPECT_EQ(Popups(), json::array({"NoInternet"}));
+  Send({{"cmd", "advance"}, {"seconds", 0.5}});
+  Send({{"cmd", "tap_node"}, {"name", "ButtonOK"}});
+  EXPECT_EQ(Popups(), json::array());
   Send({{"cmd", "online"}, {"value", true}});
 }
 

@@ -3,6 +3,7 @@
 #include "game/framework/PopupManager.h"
 #include "game/ui/popups/DictionaryPopup.h"
 #include "game/ui/popups/ExtraWordPopup.h"
+#include "game/ui/popups/NoInternetPopup.h"
 #include "game/ui/popups/RewardCoinBonusWordNew.h"
 #include "game/ui/popups/RewardCoinBonusWordNewV2.h"
 
@@ -14,6 +15,7 @@ void RegisterBonusWordPopups(Vesk::PopupManager& manager, engine::Object* popupP
   manager.Register(RewardCoinBonusWordNewV2::kPopupId, RewardCoinBonusWordNewV2::Build(parent));
   manager.Register(ExtraWordPopup::kPopupId, ExtraWordPopup::Build(parent));
   manager.Register(DictionaryPopup::kPopupId, DictionaryPopup::Build(parent));
+  manager.Register(NoInternetPopup::kPopupId, NoInternetPopup::Build(parent));
 }
 
 }  // namespace Quillo
