@@ -145,8 +145,17 @@ TEST_F(BonusWordsApp, TheFullCounterShowsVollAndTheBubbleAndCollectingPaysAndEmp
   EXPECT_EQ(bonus["bubble_count"], 1);
   EXPECT_TRUE(gc->extraWords->extraWordsTextFull->Owner()->ActiveInHierarchy());
   EXPECT_EQ(gc->extraWords->extraWordsTextFull->GetText(), "VOLL");
-  Send({{"cmd", "swipe"}, {"word", "IHR"}});  // a full counter does not grow
+  // A full counter does not grow; the word still earns the running quest's point, which rises
+  // from the display.
+  engine::Prefs::Current().SetInt("Key_quest_active", 1);
+  engine::Prefs::Current().SetInt("Key_quest_type", 3);
+  Send({{"cmd", "swipe"}, {"word", "IHR"}});
   EXPECT_EQ(Bonus()["count"], max);
+  engine::Object* effect = engine::UiTree::FindVisibleByName("fx_quest4");
+  ASSERT_NE(effect, nullptr);
+  const engine::Vec2 fx = engine::UiTree::CanvasCenter(effect), at = DisplayCentre();
+  EXPECT_LT(std::hypot(fx.x - at.x, fx.y - at.y), 150.f);
+  engine::Prefs::Current().SetInt("Key_quest_active", 0);
 
   Send({{"cmd", "tap_node"}, {"name", "ExtraWords"}});
   Send({{"cmd", "advance"}, {"seconds", 0.5}});

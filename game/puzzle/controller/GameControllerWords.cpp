@@ -42,28 +42,34 @@ int CountLetter(const std::string& word, const std::string& letter) {
   return n;
 }
 
-// Quest points for a board or bonus word while a quest of the second, third or fourth kind runs.
-void AddQuestPoints(const std::string& word) {
-  if (!MiniQuestButton::IsQuestActive()) return;
+// Quest points for a board or bonus word while a quest of the second, third or fourth kind runs;
+// returns the points added.
+int AddQuestPoints(const std::string& word) {
+  if (!MiniQuestButton::IsQuestActive()) return 0;
+  int points = 0;
   switch (MiniQuestButton::CurrentTypeQuestActive()) {
     case 1:
-      MiniQuestButton::AddPointQuest(CountLetter(word, MiniQuestButton::QuestLetter()));
+      points = CountLetter(word, MiniQuestButton::QuestLetter());
       break;
     case 2:
-      if (LetterText::LetterCount(word) == MiniQuestButton::Quest3Length()) MiniQuestButton::AddPointQuest(1);
+      points = LetterText::LetterCount(word) == MiniQuestButton::Quest3Length() ? 1 : 0;
       break;
     case 3:
-      MiniQuestButton::AddPointQuest(1);
+      points = 1;
       break;
     default:
       break;
   }
+  if (points > 0) MiniQuestButton::AddPointQuest(points);
+  return points;
 }
 
-void AddMondayPoints(const std::string& word) {
-  if (!EventMondayButton::IsActive() || EventMondayButton::IsComplete() || !EventMondayButton::IsReachLevel()) return;
+// Monday points for the special letter's cells of a word; returns the points added.
+int AddMondayPoints(const std::string& word) {
+  if (!EventMondayButton::IsActive() || EventMondayButton::IsComplete() || !EventMondayButton::IsReachLevel()) return 0;
   const int n = CountLetter(word, EventMondayButton::SpecialLetter());
   if (n > 0) EventMondayButton::SetCountPointInLevel(EventMondayButton::CountPointInLevel() + n);
+  return n;
 }
 
 }  // namespace
@@ -154,8 +160,14 @@ void GameController::OnWordSelected(const std::string& word) {
       TypeFoundWord = ETypeFoundWord::ExtraWord;
       FoundExtraWord(level, word);
       if (engine::Button* b = dictionaryButton.Get()) b->Owner()->SetActive(true);
-      AddQuestPoints(word);
-      AddMondayPoints(word);
+      {
+        // Each point a bonus word earns rises from the bonus-word display.
+        const int questPoints = AddQuestPoints(word), mondayPoints = AddMondayPoints(word);
+        if (ExtraWords* display = extraWords.Get()) {
+          for (int i = 0; i < questPoints; ++i) display->ShowEffectGetPointQuest();
+          for (int i = 0; i < mondayPoints; ++i) display->ShowEffectGetPointMondayEvent();
+        }
+      }
       if (row) row->SetExtraWord(extraWords.Get() ? extraWords.Get()->Owner() : nullptr);
       Play("word-extra");
       SetCountPointForWeeklyRanking(CountPointForWeeklyRanking() + 1);

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/config/MyRemoteConfigGame.h"
+#include "game/events/MiniQuestButton.h"
 #include "game/framework/PopupManager.h"
 #include "game/puzzle/controller/GameController.h"
 #include "game/puzzle/controller/LevelSaveData.h"
@@ -191,7 +192,9 @@ engine::Task ExtraWords::ShakeSequence() {
 }
 
 void ExtraWords::ShowEffectGetPointQuest() {
-  const int quest = activeQuestType ? activeQuestType() : 0;
+  const int quest = activeQuestType                  ? activeQuestType()
+                    : MiniQuestButton::IsQuestActive() ? MiniQuestButton::CurrentTypeQuestActive() + 1
+                                                       : 0;
   engine::Object* templates[] = {iconQuest1ObjectEffect.Get(), iconQuest2ObjectEffect.Get(),
                                  iconQuest3ObjectEffect.Get(), iconQuest4ObjectEffect.Get()};
   if (quest < 1 || quest > 4) return;
