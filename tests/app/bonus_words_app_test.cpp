@@ -234,6 +234,19 @@ TEST_F(BonusWordsApp, TheDictionaryButtonListsTheFoundWordsOpensTheirEntriesAndN
   Send({{"cmd", "tap_node"}, {"name", "ButtonClose"}});
   Send({{"cmd", "advance"}, {"seconds", 0.5}});
   EXPECT_EQ(Popups(), json::array());
+  // The bonus-word list of another level: its own title, rows that cannot be tapped.
+  auto* list = Popup<Quillo::ExtraWordPopup>("ExtraWordPopup");
+  ASSERT_NE(list, nullptr);
+  Vesk::PopupManager::Instance()->Show("ExtraWordPopup", {Vesk::Value("HAUS"), Vesk::Value("OnlyExtra")});
+  Send({{"cmd", "advance"}, {"seconds", 0.5}});
+  EXPECT_EQ(list->textTitle->GetText(), "Bonusw\xC3\xB6rter");
+  ASSERT_EQ(list->content->ChildCount(), 1u);
+  EXPECT_FALSE(list->content->Child(0)->Find("ButtonDictionary")->ActiveSelf());
+  EXPECT_FALSE(list->content->Child(0)->Find("TagBonus")->ActiveSelf());
+  Send({{"cmd", "tap_node"}, {"name", "WordItem"}});
+  EXPECT_EQ(engine::UrlOpener::Recorded().size(), 1u);
+  list->Hide(true);
+  Send({{"cmd", "advance"}, {"seconds", 0.5}});
   engine::UrlOpener::SetBackend(nullptr);
 
   Send({{"cmd", "online"}, {"value", false}});
