@@ -4,21 +4,14 @@
 // letter count, and the buttons and popups of features still waiting for their code stay away.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 
-#include "app/GameStartup.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Object.h"
-#include "engine/platform/App.h"
-#include "engine/platform/Driver.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTree.h"
 #include "game/framework/SoundManager.h"
@@ -26,8 +19,8 @@
 #include "game/puzzle/controller/GameController.h"
 #include "game/puzzle/controller/LevelSaveData.h"
 #include "game/puzzle/wheel/LetterText.h"
+#include "headless_game.h"
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
@@ -38,29 +31,17 @@ bool Intersect(const Rect& a, const Rect& b) {
   return a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3];
 }
 
-class VisibleFeedbackTest : public ::testing::Test {
+class VisibleFeedbackTest : public HeadlessGameTest {
  protected:
+  VisibleFeedbackTest() : HeadlessGameTest("feedback") {}
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("lettrova-feedback-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    engine::AppOptions o;
-    o.headless = o.driver = true;
-    o.dataDir = dir.string();
-    o.seedGiven = true;
-    app = std::make_unique<engine::App>(o);
-    ASSERT_TRUE(app->Init());
-    ASSERT_TRUE(lettrova::StartGame({}));
+    HeadlessGameTest::SetUp();
+    Launch();
     Send({{"cmd", "advance"}, {"seconds", 2.5}});
     gc = Quillo::GameController::Instance();
     ASSERT_NE(gc, nullptr);
   }
-  void TearDown() override {
-    app.reset();
-    fs::remove_all(dir);
-  }
 
-  json Send(const json& cmd) { return json::parse(engine::Driver::HandleLine(cmd.dump())); }
   void Step(int frames) { Send({{"cmd", "step"}, {"frames", frames}}); }
   // Starts level `number` as a player who has finished every level before it.
   void Play(int number) {
@@ -92,8 +73,6 @@ class VisibleFeedbackTest : public ::testing::Test {
     return text ? text->GetText() : std::string();
   }
 
-  fs::path dir;
-  std::unique_ptr<engine::App> app;
   Quillo::GameController* gc = nullptr;
 };
 
