@@ -10,7 +10,7 @@
 namespace Quillo {
 
 void GameController::RefreshCoinsLabel() {
-  if (CoinController* coins = CoinController::Instance()) coins->SetCoinsText(Coins());
+  if (CoinController* coins = CoinController::Instance()) coins->ShowBalance(Coins());
 }
 
 void GameController::GiveCoins(int coins, bool applyMultiplier) {
