@@ -1,6 +1,6 @@
 // The home page and the loading scene as the player meets them, driven through the headless app:
 // loading waits for the configuration fetch (offline it fails fast and the game goes on), the
-// home play button shows and starts the next level, the level list opens completed levels only,
+// home play button shows and starts the next level, the level list opens completed levels and the next one,
 // and the back key leads home from a level and quits from home.
 #include <gtest/gtest.h>
 
@@ -102,7 +102,7 @@ TEST_F(MainScreenFlowTest, HomePlayButtonLevelListAndBackKey) {
   Send({{"cmd", "advance"}, {"seconds", 1.5}});  // the level-up count runs from 1 to 2
   EXPECT_EQ(PlayLabel(), "Level 2");
 
-  // The level list of the first category: level 1 opens, level 2 (the next one) is locked.
+  // The level list of the first category: level 1 (done) and level 2 (the next) open, 3 is locked.
   auto* ui = Quillo::UIController::Instance();
   auto* gc = Quillo::GameController::Instance();
   ASSERT_TRUE(ui && gc);
@@ -111,11 +111,14 @@ TEST_F(MainScreenFlowTest, HomePlayButtonLevelListAndBackKey) {
   EXPECT_EQ(Screen(), "level");
   engine::Object* one = engine::UiTree::FindVisibleByName("LevelItem1");
   engine::Object* two = engine::UiTree::FindVisibleByName("LevelItem2");
-  ASSERT_TRUE(one && two);
+  engine::Object* three = engine::UiTree::FindVisibleByName("LevelItem3");
+  ASSERT_TRUE(one && two && three);
   EXPECT_FALSE(one->GetComponent<Quillo::LevelItemUI>()->isLocked);
   EXPECT_TRUE(one->GetComponent<Quillo::LevelItemUI>()->isCompleted);
-  EXPECT_TRUE(two->GetComponent<Quillo::LevelItemUI>()->isLocked);
-  ASSERT_TRUE(Send({{"cmd", "tap_node"}, {"name", "LevelItem2"}})["ok"]);
+  EXPECT_FALSE(two->GetComponent<Quillo::LevelItemUI>()->isLocked);
+  EXPECT_FALSE(two->GetComponent<Quillo::LevelItemUI>()->isCompleted);
+  EXPECT_TRUE(three->GetComponent<Quillo::LevelItemUI>()->isLocked);
+  ASSERT_TRUE(Send({{"cmd", "tap_node"}, {"name", "LevelItem3"}})["ok"]);
   Send({{"cmd", "advance"}, {"seconds", 0.6}});
   EXPECT_EQ(Screen(), "level");  // a locked tile takes no tap
   ASSERT_TRUE(Send({{"cmd", "tap_node"}, {"name", "LevelItem1"}})["ok"]);
