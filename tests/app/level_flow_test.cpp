@@ -1,22 +1,12 @@
 // The flow around the levels as the player meets it, through the headless app and its driver:
 // sound for a new player, replays that pay nothing, the coin icon after many coin deliveries, the
 // play button after the last level, and the level list opening at the player's pack.
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
-#include <functional>
-#include <nlohmann/json.hpp>
-#include <set>
 #include <string>
 
-#include "app/GameStartup.h"
+#include "HeadlessGameTest.h"
 #include "engine/audio/Audio.h"
-#include "engine/platform/App.h"
-#include "engine/platform/Driver.h"
 #include "engine/storage/Prefs.h"
 #include "game/puzzle/catalogue/HouseBuilding.h"
 #include "game/puzzle/catalogue/LevelCatalogue.h"
@@ -25,21 +15,11 @@
 #include "game/ui/HouseItemUI.h"
 
 namespace fs = std::filesystem;
-using nlohmann::json;
 
 namespace {
 
-class LevelFlowTest : public ::testing::Test {
+class LevelFlowTest : public app_test::HeadlessGameTest {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("lettrova-level-flow-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override {
-    app.reset();
-    fs::remove_all(dir);
-  }
   /// Launches as a returning player who has completed `last` levels: the first launch marks the
   /// first level as played (as finishing it does), then the save is replaced before the second.
   void LaunchReturning(int last) {
@@ -50,36 +30,6 @@ class LevelFlowTest : public ::testing::Test {
     std::ofstream(dir / "save.json") << R"({"save":{"version":2,"coins":500,"levels":[],)"
                                      << R"("last_completed_level_number":)" << last << "}}";
     Launch();
-  }
-  void Launch() {
-    app.reset();
-    engine::AppOptions o;
-    o.headless = o.driver = true;
-    o.dataDir = dir.string();
-    o.seedGiven = true;
-    app = std::make_unique<engine::App>(o);
-    ASSERT_TRUE(app->Init());
-    lettrova::GameOptions g;
-    g.scene = "Main_Grid";
-    ASSERT_TRUE(lettrova::StartGame(g));
-    Send({{"cmd", "step"}, {"frames", 1}});
-  }
-  json Send(const json& cmd) { return json::parse(engine::Driver::HandleLine(cmd.dump())); }
-  json State() { return Send({{"cmd", "state"}}); }
-  /// Runs the game until `done` holds, tapping through every dialog and noting its id.
-  bool RunUntil(const std::function<bool(const json&)>& done) {
-    for (int i = 0; i < 60; ++i) {
-      json s = State();
-      for (const auto& p : s["popups"]) seenPopups.insert(p.get<std::string>());
-      if (s["popups"].empty() && done(s)) return true;
-      Send({{"cmd", "advance"}, {"seconds", 0.5}});
-      if (!State()["popups"].empty() && !Send({{"cmd", "tap_node"}, {"name", "ButtonOK"}})["ok"])
-        Send({{"cmd", "tap"}, {"x", 540}, {"y", 960}});
-    }
-    return false;
-  }
-  bool WaitForHome() {
-    return RunUntil([](const json& s) { return s["screen"] == "home"; });
   }
   /// Swipes every board word of the current level on the wheel; a swipe the wheel did not take
   /// (a dialog on top, letters still moving) is tried again, as a player would.
@@ -98,25 +48,11 @@ class LevelFlowTest : public ::testing::Test {
       }
     }
   }
-  /// The first node of the UI tree named `name` below `node`; null json when none.
-  static json FindNode(const json& node, const std::string& name) {
-    if (node.value("name", "") == name) return node;
-    for (const auto& c : node.value("children", json::array())) {
-      json f = FindNode(c, name);
-      if (!f.is_null()) return f;
-    }
-    return nullptr;
-  }
-  json Tree() { return Send({{"cmd", "ui"}})["tree"]; }
   static bool Inside(const json& inner, const json& outer) {
     const float x = inner["rect"][0], y = inner["rect"][1], w = inner["rect"][2], h = inner["rect"][3];
     const float X = outer["rect"][0], Y = outer["rect"][1], W = outer["rect"][2], H = outer["rect"][3];
     return x >= X - 0.5f && y >= Y - 0.5f && x + w <= X + W + 0.5f && y + h <= Y + H + 0.5f;
   }
-
-  fs::path dir;
-  std::unique_ptr<engine::App> app;
-  std::set<std::string> seenPopups;
 };
 
 TEST_F(LevelFlowTest, ANewPlayerHearsTheMusicAndAStoredChoiceIsKept) {
