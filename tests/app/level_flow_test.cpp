@@ -150,7 +150,7 @@ TEST_F(LevelFlowTest, AfterTheLastLevelPlayOpensTheLevelBrowserAtEveryLaunch) {
     else Launch();
     ASSERT_TRUE(WaitForHome());
     Send({{"cmd", "advance"}, {"seconds", 0.6}});
-    EXPECT_EQ(FindNode(FindNode(Tree(), "PlayButton"), "Label")["text"], "Alle Level gelöst");
+    EXPECT_EQ(FindNode(FindNode(Tree(), "PlayButton"), "Label")["text"], "Alle gelöst");
     ASSERT_TRUE(Send({{"cmd", "tap_node"}, {"name", "PlayButton"}})["ok"]);
     Send({{"cmd", "advance"}, {"seconds", 1}});
     const json s = State();
