@@ -12,6 +12,11 @@ data=$(mktemp -d)
 played=$(mktemp -d)
 trap 'rm -rf "$data" "$played"' EXIT
 shot() { printf '{"cmd":"screenshot","path":"%s/%s.png"}\n' "$PWD/$out" "$1"; }
+# Runs the driver commands read from standard input on the data folder $1, showing only failures.
+drive() {
+  build/app/lettrova --headless --driver --seed 7 --size 540x960 --data-dir "$1" 2>/dev/null \
+    | grep -v '"ok":true' || true
+}
 {
   echo '{"cmd":"clock","local":"2026-03-02T10:00:00"}'
   echo '{"cmd":"step","frames":50}'
@@ -32,8 +37,7 @@ shot() { printf '{"cmd":"screenshot","path":"%s/%s.png"}\n' "$PWD/$out" "$1"; }
   echo '{"cmd":"advance","seconds":2.2}'
   shot reward_box
   echo '{"cmd":"quit"}'
-} | build/app/lettrova --headless --driver --seed 7 --size 540x960 --data-dir "$data" 2>/dev/null \
-  | grep -v '"ok":true' || true
+} | drive "$data"
 # The level list opens at the player's pack: play 30 levels first, then open it from home.
 build/app/lettrova --headless --autoplay 30 --seed 7 --data-dir "$played" >/dev/null 2>&1
 {
@@ -43,6 +47,5 @@ build/app/lettrova --headless --autoplay 30 --seed 7 --data-dir "$played" >/dev/
   echo '{"cmd":"advance","seconds":1}'
   shot level_list
   echo '{"cmd":"quit"}'
-} | build/app/lettrova --headless --driver --seed 7 --size 540x960 --data-dir "$played" 2>/dev/null \
-  | grep -v '"ok":true' || true
+} | drive "$played"
 ls -1 "$out"
