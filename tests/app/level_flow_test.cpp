@@ -142,14 +142,19 @@ TEST_F(LevelFlowTest, TheCoinIconKeepsItsSizeOverManyCoinDeliveries) {
 
 TEST_F(LevelFlowTest, AfterTheLastLevelPlayOpensTheLevelBrowserAtEveryLaunch) {
   Launch();
-  const auto& packs = Quillo::GameController::Instance()->PackInfos();
-  const int total = packs.back().LevelEnd();
-  for (int launch = 0; launch < 2; ++launch) {
+  const int total = Quillo::GameController::Instance()->PackInfos().back().LevelEnd();
+  LaunchReturning(total - 1);
+  ASSERT_TRUE(WaitForHome());
+  Send({{"cmd", "advance"}, {"seconds", 0.6}});
+  ASSERT_TRUE(Send({{"cmd", "tap_node"}, {"name", "PlayButton"}})["ok"]);
+  ASSERT_EQ(State()["level"]["game_level_number"], total);
+  ASSERT_TRUE(Send({{"cmd", "complete_level"}})["ok"]);
+
+  for (int launch = 0; launch < 2; ++launch) {  // after the last level, then at the next launch
     SCOPED_TRACE(launch);
-    if (launch == 0) LaunchReturning(total);
-    else Launch();
+    if (launch > 0) Launch();
     ASSERT_TRUE(WaitForHome());
-    Send({{"cmd", "advance"}, {"seconds", 0.6}});
+    Send({{"cmd", "advance"}, {"seconds", 1.5}});
     EXPECT_EQ(FindNode(FindNode(Tree(), "PlayButton"), "Label")["text"], "Alle gelöst");
     ASSERT_TRUE(Send({{"cmd", "tap_node"}, {"name", "PlayButton"}})["ok"]);
     Send({{"cmd", "advance"}, {"seconds", 1}});
