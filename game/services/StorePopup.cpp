@@ -236,7 +236,12 @@ void StorePopup::Arrange() {
   }
 }
 
-void StorePopup::LateUpdate() { Arrange(); }
+void StorePopup::LateUpdate() {
+  Arrange();
+  // While a purchase runs the back key belongs to the purchase dialog, not to the store.
+  IAPManager* manager = IAPManager::Instance();
+  canAndroidBackClosePopup = !(manager && manager->IsPurchasing());
+}
 
 void StorePopup::OnCloned(const engine::CloneMap& map) {
   Popup::OnCloned(map);

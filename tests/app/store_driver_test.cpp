@@ -100,6 +100,14 @@ TEST_F(StoreAppTest, CoinPackPaysOnceAndCancelOrFailGrantNothing) {
     EXPECT_EQ(s["store"]["pending"], nullptr);
   }
   EXPECT_EQ(Quillo::GameController::CountingKeyHint1(), hints);
+  // The back key cancels the open confirmation and leaves the store under it.
+  ASSERT_TRUE(Send({{"cmd", "tap_node"}, {"name", kSpar}})["ok"]);
+  EXPECT_EQ(State()["store"]["pending"], kSpar);
+  Send({{"cmd", "key"}, {"key", "back"}});
+  json back = State();
+  EXPECT_EQ(back["store"]["pending"], nullptr);
+  EXPECT_TRUE(back["store"]["shown"]);
+  EXPECT_EQ(back["coins"], coins);
 
   json a = Buy(kSpar, "confirm");
   EXPECT_EQ(a["result"], "purchased");

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
 #include "game/framework/DialogLook.h"
 #include "game/services/store/SandboxStore.h"
@@ -79,6 +80,11 @@ void SandboxPurchaseDialog::Awake() {
                                                                {failButton.Get(), SandboxAnswer::Fail}};
   for (auto [button, answer] : buttons)
     if (button) button->onClick.Connect(LifeWatch(), [this, answer = answer] { Answer(int(answer)); });
+}
+
+void SandboxPurchaseDialog::Update() {
+  if (IsOpen() && engine::Input::BackPressed() && !SandboxStore::Instance().IsProcessing())
+    Answer(int(SandboxAnswer::Cancel));
 }
 
 void SandboxPurchaseDialog::OnDestroy() {

@@ -41,6 +41,8 @@ class SandboxPurchaseDialog : public engine::Component {
   bool IsOpen() const;
 
   void Awake() override;
+  /// The back key cancels, as the dialog's Abbrechen does, until the payment is under way.
+  void Update() override;
   void OnDestroy() override;
   void OnCloned(const engine::CloneMap& map) override;
 
