@@ -22,9 +22,14 @@ void PurchaserControl::Start() {
   if (!IsInitialized()) InitializePurchasing();
 }
 
+// The service goes with the scene's wrapper; the next scene's wrapper initializes it again
+// (reading the records afresh and delivering what was paid meanwhile).
 void PurchaserControl::OnDestroy() {
-  if (storeController) SandboxStore::Instance().Shutdown(this);
-  if (Purchaser::Instance() == this || !Purchaser::Instance()) storeController = extensionProvider = nullptr;
+  SandboxStore& store = SandboxStore::Instance();
+  if (storeController == &store) {
+    store.Shutdown(this);
+    if (!store.IsInitialized()) storeController = extensionProvider = nullptr;
+  }
   Purchaser::OnDestroy();
 }
 

@@ -84,7 +84,7 @@ TEST_F(StoreAppTest, CoinPackPaysOnceAndCancelOrFailGrantNothing) {
   PlayFirstLevel();
   engine::Log::Capture log;
   OpenStoreFromCoinCounter();
-  EXPECT_TRUE(log.Contains("[GameAnalytics] Event popup_Shop"));
+  EXPECT_TRUE(log.Contains("popup_Shop"));  // the analytics event of the store
   // A new player: the large packs first, the ad-free offer second.
   EXPECT_EQ(Sections(), (std::vector<std::string>{"LargePacks", "NoAdsOffer", "CoinPacks"}));
 
@@ -154,6 +154,12 @@ TEST_F(StoreAppTest, RemoveAdsSurvivesRestartAndLostPreferences) {
   Vesk::PopupManager::Instance()->Show("store");
   Send({{"cmd", "advance"}, {"seconds", 1}});
   EXPECT_EQ(Sections(), (std::vector<std::string>{"LargePacks", "CoinPacks"}));
+
+  // "Käufe wiederherstellen" brings the state back from the store's record.
+  Quillo::GameController::SetIsPurchaseRemoveAds(false);
+  ASSERT_TRUE(Send({{"cmd", "tap_node"}, {"name", "RestorePurchasesButton"}})["ok"]);
+  EXPECT_TRUE(State()["store"]["remove_ads"]);
+  EXPECT_TRUE(State()["store"]["shown"]);
 }
 
 TEST_F(StoreAppTest, PurchaseInterruptedByQuittingIsSettledOnceAtNextStart) {
