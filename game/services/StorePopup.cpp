@@ -28,8 +28,11 @@ using engine::Vec2;
 namespace Look = EndLevelLook;
 
 constexpr Vec2 kCard{1000, 1800};
-constexpr float kSectionsTop = 180;
-constexpr float kGap = 28;
+constexpr float kSectionsTop = 170;
+constexpr float kGap = 22;
+constexpr float kLargePackHeight = 400;
+constexpr float kCoinRow = 118;
+constexpr float kCoinRowGap = 12;
 constexpr float kWidth = 920;
 constexpr Color kOfferFace{92, 64, 176, 255};
 constexpr Color kPackFace{245, 243, 252, 255};
@@ -96,12 +99,12 @@ void BuildOffer(StorePopup* popup, Object* sections, const IAPItemData& item, in
 
 void BuildLargePacks(StorePopup* popup, Object* sections, const std::vector<const IAPItemData*>& packs) {
   if (packs.empty()) return;
-  Object* group = AddSection(sections, "LargePacks", 440);
+  Object* group = AddSection(sections, "LargePacks", kLargePackHeight);
   popup->largePacks = group;
   const float w = (kWidth - kGap * float(packs.size() - 1)) / float(packs.size());
   for (size_t i = 0; i < packs.size(); ++i) {
     const float x = (w / 2 + float(i) * (w + kGap)) / kWidth;
-    IAPProductButton* product = AddProductCard(group, *packs[i], {x, 0.5f}, {w, 440}, kPackFace);
+    IAPProductButton* product = AddProductCard(group, *packs[i], {x, 0.5f}, {w, kLargePackHeight}, kPackFace);
     Object* card = product->Owner();
     product->titleText = Look::AddText(card, "Title", "", 50, {0.5f, 0.12f}, {w - 30, 70}, Look::kInk);
     Look::AddEmoji(card, "Icon", i == 0 ? "\xF0\x9F\x92\xA1" : i == 1 ? "\xF0\x9F\x8E\x81" : "\xF0\x9F\x92\x8E",
@@ -113,20 +116,19 @@ void BuildLargePacks(StorePopup* popup, Object* sections, const std::vector<cons
 
 void BuildCoinPacks(StorePopup* popup, Object* sections, const std::vector<const IAPItemData*>& packs) {
   if (packs.empty()) return;
-  constexpr float kRow = 136;
-  const float height = float(packs.size()) * kRow + float(packs.size() - 1) * 18;
+  const float height = float(packs.size()) * kCoinRow + float(packs.size() - 1) * kCoinRowGap;
   Object* list = AddSection(sections, "CoinPacks", height);
   popup->coinPacks = list;
   for (size_t i = 0; i < packs.size(); ++i) {
-    const float y = (kRow / 2 + float(i) * (kRow + 18)) / height;
-    IAPProductButton* product = AddProductCard(list, *packs[i], {0.5f, y}, {kWidth, kRow}, kPackFace);
+    const float y = (kCoinRow / 2 + float(i) * (kCoinRow + kCoinRowGap)) / height;
+    IAPProductButton* product = AddProductCard(list, *packs[i], {0.5f, y}, {kWidth, kCoinRow}, kPackFace);
     Object* card = product->Owner();
     Look::AddEmoji(card, "Coin", kCoin, {0.08f, 0.5f}, 90);
     product->titleText = Look::AddText(card, "Title", "", 46, {0.38f, 0.32f}, {460, 64}, Look::kInk);
     product->titleText->hAlign = engine::HAlign::Left;
     product->descriptionText = Look::AddText(card, "Description", "", 34, {0.38f, 0.7f}, {460, 50}, Look::kSoftInk, false);
     product->descriptionText->hAlign = engine::HAlign::Left;
-    product->priceText = PricePill(card, {0.83f, 0.5f}, {260, 96});
+    product->priceText = PricePill(card, {0.83f, 0.5f}, {260, 90});
   }
 }
 
