@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Object.h"
 #include "engine/storage/Assets.h"
 #include "engine/storage/Paths.h"
 #include "game/services/IAPProductButton.h"
 #include "game/services/PurchaseAssetSettings.h"
+#include "game/services/StorePopup.h"
 #include "game/services/UIStoreButton.h"
 #include "game/services/store/SandboxStore.h"
 
@@ -89,6 +91,20 @@ TEST(PurchaseSettings, DamagedTextGivesNoProductsAndBadEntriesAreSkipped) {
   ASSERT_EQ(s.listPack.size(), 1u);
   EXPECT_EQ(s.listPack[0].namePack, "A");
   EXPECT_EQ(s.listGrant.size(), 1u);
+}
+
+TEST(PurchaseSettings, StoreWithoutProductsSaysSoInsteadOfShowingCards) {
+  std::unique_ptr<engine::Object> parent = engine::Object::Create("Popups");
+  StorePopup* empty = StorePopup::Build(parent.get(), PurchaseAssetSettings{});
+  EXPECT_TRUE(empty->unavailableNote->ActiveSelf());
+  EXPECT_TRUE(empty->Owner()->GetComponentsInChildren<IAPProductButton>(true).empty());
+
+  PurchaseAssetSettings one;
+  ASSERT_TRUE(PurchaseAssetSettings::Parse(
+      R"({"listPack":[{"namePack":"A","price":1,"productID":"quarnix.lettrova.a","productType":"Consumable"}]})", one));
+  StorePopup* store = StorePopup::Build(parent.get(), one);
+  EXPECT_FALSE(store->unavailableNote->ActiveSelf());
+  EXPECT_EQ(store->Owner()->GetComponentsInChildren<IAPProductButton>(true).size(), 1u);
 }
 
 // Records what the service hands over; answers every delivery with `answer`.
