@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the README's screenshots (docs/screenshots/) through the scripted driver: the loading
-# scene, a level in play, the end-of-level popup, the main screen, the reward box and the level
-# list of a player who has played 30 levels.
+# scene, a level in play, the end-of-level popup, the main screen, the store with its test-purchase
+# confirmation, the reward box and the level list of a player who has played 30 levels.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -31,6 +31,15 @@ drive() {
   shot end_of_level
   echo '{"cmd":"advance","seconds":9}'
   shot main_screen
+  echo '{"cmd":"tap_node","name":"CoinContainer"}'  # the coin counter opens the store
+  echo '{"cmd":"advance","seconds":1}'
+  shot store
+  echo '{"cmd":"tap_node","name":"quarnix.lettrova.sparpaket"}'
+  echo '{"cmd":"step","frames":2}'
+  shot store_confirm
+  echo '{"cmd":"tap_node","name":"SandboxCancel"}'
+  echo '{"cmd":"tap_node","name":"CloseButton"}'
+  echo '{"cmd":"advance","seconds":1}'
   echo '{"cmd":"start_level","number":25}'
   echo '{"cmd":"advance","seconds":1}'
   echo '{"cmd":"complete_level"}'
