@@ -3,19 +3,13 @@
 // and the dictionary button lists the level's words with their links.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
 
-#include "app/GameStartup.h"
+#include "HeadlessGameTest.h"
 #include "engine/core/Object.h"
-#include "engine/platform/App.h"
-#include "engine/platform/Driver.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
@@ -31,7 +25,6 @@
 #include "game/ui/popups/ExtraWordPopup.h"
 #include "game/ui/popups/RewardCoinBonusWordNewV2.h"
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 using G = Quillo::MyRemoteConfigGame;
 using Quillo::ExtraWords;
@@ -41,50 +34,40 @@ namespace {
 // Level 100 ("RNEIH"): HIER, RHEIN and IHR are dictionary words off its board.
 constexpr int kLevel = 100;
 
-class BonusWordsApp : public ::testing::Test {
+class BonusWordsApp : public app_test::HeadlessGameTest {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("lettrova-bonus-app-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    HeadlessGameTest::SetUp();
     savedShake = G::NotUseEndGamePopop.indexMode;
     savedCap = G::TestBonusFoundVer5.indexMode;
-    engine::AppOptions o;
-    o.headless = o.driver = true;
-    o.dataDir = dir.string();
-    o.seedGiven = true;
-    app = std::make_unique<engine::App>(o);
-    ASSERT_TRUE(app->Init());
-    ASSERT_TRUE(lettrova::StartGame({}));
-    Send({{"cmd", "advance"}, {"seconds", 2.5}});
+    Launch();
+    Do({{"cmd", "advance"}, {"seconds", 1}});
     gc = Quillo::GameController::Instance();
     ASSERT_NE(gc, nullptr);
     gc->LastCompletedLevelNumber = kLevel - 1;  // the display shows past the first level only
-    ASSERT_TRUE(Send({{"cmd", "start_level"}, {"number", kLevel}})["started"]);
-    Send({{"cmd", "advance"}, {"seconds", 1}});
-    ASSERT_TRUE(Send({{"cmd", "wait_dictionary"}})["loaded"]);
+    ASSERT_TRUE(Do({{"cmd", "start_level"}, {"number", kLevel}})["started"]);
+    Do({{"cmd", "advance"}, {"seconds", 1}});
+    ASSERT_TRUE(Do({{"cmd", "wait_dictionary"}})["loaded"]);
   }
   void TearDown() override {
     G::NotUseEndGamePopop.indexMode = savedShake;
     G::TestBonusFoundVer5.indexMode = savedCap;
-    app.reset();
-    fs::remove_all(dir);
+    HeadlessGameTest::TearDown();
   }
-  json Send(const json& cmd) {
-    json a = json::parse(engine::Driver::HandleLine(cmd.dump()));
+  /// Send, expecting the driver to accept the command.
+  json Do(const json& cmd) {
+    json a = Send(cmd);
     EXPECT_TRUE(a["ok"]) << cmd << " -> " << a;
     return a;
   }
-  json Bonus() { return Send({{"cmd", "state"}})["bonus"]; }
-  json Popups() { return Send({{"cmd", "state"}})["popups"]; }
+  json Bonus() { return State()["bonus"]; }
+  json Popups() { return State()["popups"]; }
   template <class T>
   T* Popup(const char* id) {
     return dynamic_cast<T*>(Vesk::PopupManager::Instance()->GetPopupById(id));
   }
   engine::Vec2 DisplayCentre() { return engine::UiTree::CanvasCenter(gc->extraWords->Owner()); }
 
-  fs::path dir;
-  std::unique_ptr<engine::App> app;
   Quillo::GameController* gc = nullptr;
   int savedShake = 0, savedCap = 0;
 };
@@ -94,12 +77,12 @@ TEST_F(BonusWordsApp, ABonusWordRaisesTheCounterItsTilesLandOnTheDisplayAndARepe
   engine::Object* layer = gc->selectedLetters->parentEffect.Get();
   ASSERT_NE(layer, nullptr);
   const size_t before = layer->ChildCount();
-  Send({{"cmd", "swipe"}, {"word", "HIER"}});
+  Do({{"cmd", "swipe"}, {"word", "HIER"}});
   json bonus = Bonus();
   EXPECT_EQ(bonus["count"], 1);
   EXPECT_EQ(bonus["visible"], true);
   EXPECT_EQ(gc->extraWords->extraWordsText->GetText(), "1");
-  Send({{"cmd", "swipe"}, {"word", "RHEIN"}});  // a second one right after
+  Do({{"cmd", "swipe"}, {"word", "RHEIN"}});  // a second one right after
   EXPECT_EQ(gc->extraWords->extraWordsText->GetText(), "2");
 
   // The tiles of both words wait for the badge, then fly into the display and vanish there (the
@@ -122,8 +105,8 @@ TEST_F(BonusWordsApp, ABonusWordRaisesTheCounterItsTilesLandOnTheDisplayAndARepe
   // Swiped again it is already found: counted once, and the display shakes on the spot.
   G::NotUseEndGamePopop.indexMode = 0;
   const float x0 = gc->extraWords->Owner()->Transform().AnchoredPosition().x;
-  Send({{"cmd", "swipe"}, {"word", "HIER"}});
-  EXPECT_EQ(Send({{"cmd", "state"}})["type_found_word"], 2);
+  Do({{"cmd", "swipe"}, {"word", "HIER"}});
+  EXPECT_EQ(State()["type_found_word"], 2);
   float widest = 0;
   for (int frame = 0; frame < 30; ++frame) {
     app->Step(1);
@@ -137,7 +120,7 @@ TEST_F(BonusWordsApp, ABonusWordRaisesTheCounterItsTilesLandOnTheDisplayAndARepe
 TEST_F(BonusWordsApp, TheFullCounterShowsVollAndTheBubbleAndCollectingPaysAndEmptiesIt) {
   const int max = Bonus()["max"];
   ExtraWords::SetCountExtra(max - 1);
-  Send({{"cmd", "swipe"}, {"word", "RHEIN"}});
+  Do({{"cmd", "swipe"}, {"word", "RHEIN"}});
   json bonus = Bonus();
   EXPECT_EQ(bonus["count"], max);
   EXPECT_EQ(bonus["full"], true);
@@ -149,7 +132,7 @@ TEST_F(BonusWordsApp, TheFullCounterShowsVollAndTheBubbleAndCollectingPaysAndEmp
   // from the display.
   engine::Prefs::Current().SetInt("Key_quest_active", 1);
   engine::Prefs::Current().SetInt("Key_quest_type", 3);
-  Send({{"cmd", "swipe"}, {"word", "IHR"}});
+  Do({{"cmd", "swipe"}, {"word", "IHR"}});
   EXPECT_EQ(Bonus()["count"], max);
   engine::Object* effect = engine::UiTree::FindVisibleByName("fx_quest4");
   ASSERT_NE(effect, nullptr);
@@ -157,8 +140,8 @@ TEST_F(BonusWordsApp, TheFullCounterShowsVollAndTheBubbleAndCollectingPaysAndEmp
   EXPECT_LT(std::hypot(fx.x - at.x, fx.y - at.y), 150.f);
   engine::Prefs::Current().SetInt("Key_quest_active", 0);
 
-  Send({{"cmd", "tap_node"}, {"name", "ExtraWords"}});
-  Send({{"cmd", "advance"}, {"seconds", 0.5}});
+  Do({{"cmd", "tap_node"}, {"name", "ExtraWords"}});
+  Do({{"cmd", "advance"}, {"seconds", 0.5}});
   EXPECT_EQ(Popups(), json::array({"RewardCoinBonusWordNewV2"}));
   auto* popup = Popup<Quillo::RewardCoinBonusWordNewV2>("RewardCoinBonusWordNewV2");
   ASSERT_NE(popup, nullptr);
@@ -167,11 +150,11 @@ TEST_F(BonusWordsApp, TheFullCounterShowsVollAndTheBubbleAndCollectingPaysAndEmp
 
   // No video can play yet: the doubled payout leaves the dialog open and pays nothing.
   const int coins = gc->Coins();
-  Send({{"cmd", "tap_node"}, {"name", "ButtonCollectDoubleV2"}});
+  Do({{"cmd", "tap_node"}, {"name", "ButtonCollectDoubleV2"}});
   EXPECT_EQ(Popups(), json::array({"RewardCoinBonusWordNewV2"}));
   EXPECT_EQ(gc->Coins(), coins);
 
-  Send({{"cmd", "tap_node"}, {"name", "ButtonCollectV2"}});
+  Do({{"cmd", "tap_node"}, {"name", "ButtonCollectV2"}});
   EXPECT_EQ(gc->Coins(), coins + max * 5);
   EXPECT_EQ(Popups(), json::array());
   bonus = Bonus();
@@ -180,10 +163,10 @@ TEST_F(BonusWordsApp, TheFullCounterShowsVollAndTheBubbleAndCollectingPaysAndEmp
   EXPECT_EQ(bonus["bubble_shown"], false);
   EXPECT_EQ(gc->extraWords->extraWordsText->GetText(), "0");
   EXPECT_FALSE(ExtraWords::Bubble().isNeedShow);
-  Send({{"cmd", "advance"}, {"seconds", 1.5}});  // the coins fly into the counter
+  Do({{"cmd", "advance"}, {"seconds", 1.5}});  // the coins fly into the counter
 
   // Opened empty: nothing to collect, no light.
-  Send({{"cmd", "tap_node"}, {"name", "ExtraWords"}});
+  Do({{"cmd", "tap_node"}, {"name", "ExtraWords"}});
   EXPECT_EQ(popup->textCoin->GetText(), "0 M\xC3\x9CNZEN");
   EXPECT_FALSE(popup->buttonCollectV2->IsInteractable());
   EXPECT_FALSE(popup->buttonCollectDoubleV2->IsInteractable());
@@ -198,18 +181,18 @@ TEST_F(BonusWordsApp, TheFullCounterShowsVollAndTheBubbleAndCollectingPaysAndEmp
     EXPECT_EQ(popup->coinReward, 35);
     EXPECT_EQ(popup->coinRewardDouble, doubled);
     popup->Hide(true);
-    Send({{"cmd", "advance"}, {"seconds", 0.5}});
+    Do({{"cmd", "advance"}, {"seconds", 0.5}});
   }
 }
 
 TEST_F(BonusWordsApp, TheDictionaryButtonListsTheFoundWordsOpensTheirEntriesAndNeedsAConnection) {
   EXPECT_FALSE(gc->dictionaryButton->Owner()->ActiveInHierarchy());  // shown from the first word on
-  Send({{"cmd", "swipe"}, {"word", "HIER"}});
+  Do({{"cmd", "swipe"}, {"word", "HIER"}});
   const std::string boardWord = gc->CurrentActiveLevel.levelData->Words().front().Word;
-  Send({{"cmd", "swipe"}, {"word", boardWord}});
-  Send({{"cmd", "advance"}, {"seconds", 2}});
-  Send({{"cmd", "tap_node"}, {"name", "DictionaryButton"}});
-  Send({{"cmd", "advance"}, {"seconds", 0.5}});
+  Do({{"cmd", "swipe"}, {"word", boardWord}});
+  Do({{"cmd", "advance"}, {"seconds", 2}});
+  Do({{"cmd", "tap_node"}, {"name", "DictionaryButton"}});
+  Do({{"cmd", "advance"}, {"seconds", 0.5}});
   EXPECT_EQ(Popups(), json::array({"DictionaryPopup"}));
   auto* popup = Popup<Quillo::ExtraWordPopup>("DictionaryPopup");
   ASSERT_NE(popup, nullptr);
@@ -221,41 +204,41 @@ TEST_F(BonusWordsApp, TheDictionaryButtonListsTheFoundWordsOpensTheirEntriesAndN
 
   // A link entry goes to the browser (recorded headless) and is counted.
   engine::UrlOpener::UseRecording();
-  Send({{"cmd", "tap_node"}, {"name", "WordItem"}});
+  Do({{"cmd", "tap_node"}, {"name", "WordItem"}});
   EXPECT_EQ(engine::UrlOpener::Recorded(), std::vector<std::string>{"https://de.wiktionary.org/wiki/hier"});
   EXPECT_EQ(engine::Prefs::Current().GetInt("key_Count_Click_Webview", 0), 1);
   // A plain meaning shows in the panel instead, with the close button hidden until OK.
   gc->allWords.Add("HIER", "an diesem Ort");
-  Send({{"cmd", "tap_node"}, {"name", "WordItem"}});
+  Do({{"cmd", "tap_node"}, {"name", "WordItem"}});
   EXPECT_EQ(popup->textMeaning->GetText(), "Word: HIER\n Meaning: an diesem Ort");
   EXPECT_FALSE(popup->buttonClose->Owner()->ActiveSelf());
-  Send({{"cmd", "tap_node"}, {"name", "ButtonMeaningOK"}});
+  Do({{"cmd", "tap_node"}, {"name", "ButtonMeaningOK"}});
   EXPECT_FALSE(popup->meaningPanel->ActiveSelf());
-  Send({{"cmd", "tap_node"}, {"name", "ButtonClose"}});
-  Send({{"cmd", "advance"}, {"seconds", 0.5}});
+  Do({{"cmd", "tap_node"}, {"name", "ButtonClose"}});
+  Do({{"cmd", "advance"}, {"seconds", 0.5}});
   EXPECT_EQ(Popups(), json::array());
   // The bonus-word list of another level: its own title, rows that cannot be tapped.
   auto* list = Popup<Quillo::ExtraWordPopup>("ExtraWordPopup");
   ASSERT_NE(list, nullptr);
   Vesk::PopupManager::Instance()->Show("ExtraWordPopup", {Vesk::Value("HAUS"), Vesk::Value("OnlyExtra")});
-  Send({{"cmd", "advance"}, {"seconds", 0.5}});
+  Do({{"cmd", "advance"}, {"seconds", 0.5}});
   EXPECT_EQ(list->textTitle->GetText(), "Bonusw\xC3\xB6rter");
   ASSERT_EQ(list->content->ChildCount(), 1u);
   EXPECT_FALSE(list->content->Child(0)->Find("ButtonDictionary")->ActiveSelf());
   EXPECT_FALSE(list->content->Child(0)->Find("TagBonus")->ActiveSelf());
-  Send({{"cmd", "tap_node"}, {"name", "WordItem"}});
+  Do({{"cmd", "tap_node"}, {"name", "WordItem"}});
   EXPECT_EQ(engine::UrlOpener::Recorded().size(), 1u);
   list->Hide(true);
-  Send({{"cmd", "advance"}, {"seconds", 0.5}});
+  Do({{"cmd", "advance"}, {"seconds", 0.5}});
   engine::UrlOpener::SetBackend(nullptr);
 
-  Send({{"cmd", "online"}, {"value", false}});
-  Send({{"cmd", "tap_node"}, {"name", "DictionaryButton"}});
+  Do({{"cmd", "online"}, {"value", false}});
+  Do({{"cmd", "tap_node"}, {"name", "DictionaryButton"}});
   EXPECT_EQ(Popups(), json::array({"NoInternet"}));
-  Send({{"cmd", "advance"}, {"seconds", 0.5}});
-  Send({{"cmd", "tap_node"}, {"name", "ButtonOK"}});
+  Do({{"cmd", "advance"}, {"seconds", 0.5}});
+  Do({{"cmd", "tap_node"}, {"name", "ButtonOK"}});
   EXPECT_EQ(Popups(), json::array());
-  Send({{"cmd", "online"}, {"value", true}});
+  Do({{"cmd", "online"}, {"value", true}});
 }
 
 TEST_F(BonusWordsApp, TheDisplayAndTheDictionaryButtonStayClearOfTheWheelAndItsButtons) {
@@ -263,8 +246,8 @@ TEST_F(BonusWordsApp, TheDisplayAndTheDictionaryButtonStayClearOfTheWheelAndItsB
   ExtraWords::SetCountExtra(1);
   // Wheels of 3 to 7 letters.
   for (int level : {10, 20, 31, 81, 183}) {
-    ASSERT_TRUE(Send({{"cmd", "start_level"}, {"number", level}})["started"]);
-    Send({{"cmd", "advance"}, {"seconds", 1}});
+    ASSERT_TRUE(Do({{"cmd", "start_level"}, {"number", level}})["started"]);
+    Do({{"cmd", "advance"}, {"seconds", 1}});
     ASSERT_TRUE(gc->extraWords->Owner()->ActiveInHierarchy()) << level;
     gc->dictionaryButton->Owner()->SetActive(true);
     Quillo::HintButtons* hints = gc->hintButtons.Get();
