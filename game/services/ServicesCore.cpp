@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/platform/App.h"
 #include "engine/platform/Dispatcher.h"
 #include "engine/storage/Paths.h"
 #include "game/services/PersistentServiceObject.h"
@@ -33,8 +34,13 @@ void ServicesCore::Start() {
   if (!owner_) return;
   engine::Log::Info("ServicesCore: starting the service suite");
   const int generation = gGeneration;
+  const std::string& folder = ServiceSuite::Settings().folder;
   ServiceSuite::Instance().CheckAndFixDependenciesAsync(
-      engine::Paths::DataDir(), [generation](DependencyStatus status) { OnDependenciesChecked(status, generation); });
+      folder.empty() ? engine::Paths::DataDir() : folder, [generation](DependencyStatus status) { OnDependenciesChecked(status, generation); });
+  // Headless, the virtual clock would run far ahead of the check (a millisecond of real time):
+  // waiting for it here makes every run announce readiness on the same frame.
+  if (const engine::App* app = engine::App::Current(); app && app->Options().headless)
+    ServiceSuite::Instance().WaitForCheck(std::chrono::seconds(5));
 }
 
 // On the check's worker thread: only the status and the flag are set here.

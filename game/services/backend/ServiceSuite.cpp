@@ -38,6 +38,10 @@ ServiceSuite::~ServiceSuite() { Shutdown(); }
 void ServiceSuite::CheckAndFixDependenciesAsync(const std::string& folder, std::function<void(DependencyStatus)> done) {
   if (check_.joinable()) check_.join();
   const ServiceSettings settings = Configured();
+  {
+    std::lock_guard lock(checkMutex_);
+    checking_ = true;
+  }
   check_ = std::thread([this, folder, settings, done = std::move(done)] {
     DependencyStatus status = DependencyStatus::Available;
     if (settings.fail) {
@@ -53,7 +57,15 @@ void ServiceSuite::CheckAndFixDependenciesAsync(const std::string& folder, std::
       }
     }
     if (done) done(status);
+    std::lock_guard lock(checkMutex_);
+    checking_ = false;
+    checkDone_.notify_all();
   });
+}
+
+bool ServiceSuite::WaitForCheck(std::chrono::milliseconds timeout) {
+  std::unique_lock lock(checkMutex_);
+  return checkDone_.wait_for(lock, timeout, [this] { return !checking_; });
 }
 
 void ServiceSuite::Tick() { analytics_->Tick(); }

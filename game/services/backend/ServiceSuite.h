@@ -3,8 +3,11 @@
 // the analytics back-end and push messaging. The check runs on a worker thread; it opens the
 // analytics file in the data folder, so a folder that cannot be written, or the "--services fail"
 // option, leaves the suite unavailable for the run.
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -32,6 +35,8 @@ struct ServiceSettings {
   bool fail = false;
   /// The analytics collector ("--analytics-url"); empty: nothing leaves the machine.
   std::string collectorUrl;
+  /// Where the analytics files go; empty: the player's data folder.
+  std::string folder;
 };
 
 class ServiceSuite {
@@ -48,6 +53,9 @@ class ServiceSuite {
   /// Checks the dependencies on a worker thread for the data folder `folder`; `done` runs on that
   /// thread with the result. A check still running from before is waited for first.
   void CheckAndFixDependenciesAsync(const std::string& folder, std::function<void(DependencyStatus)> done);
+  /// Blocks until the check has run its callback, at most `timeout`; true when it has (or none
+  /// is running).
+  bool WaitForCheck(std::chrono::milliseconds timeout);
   AnalyticsService& Analytics() { return *analytics_; }
   MessagingService& Messaging() { return *messaging_; }
   /// Lets the analytics back-end send when due; main thread, once a frame after a good check.
@@ -60,6 +68,9 @@ class ServiceSuite {
   std::unique_ptr<AnalyticsService> analytics_;
   std::unique_ptr<MessagingService> messaging_;
   std::thread check_;
+  std::mutex checkMutex_;
+  std::condition_variable checkDone_;
+  bool checking_ = false;
 };
 
 }  // namespace Quillo
