@@ -12,6 +12,7 @@ namespace {
 using Json = engine::Driver::Json;
 
 constexpr int kDefaultLast = 20;
+constexpr double kFlushWaitSeconds = 15;
 
 Json ToJson(const AnalyticsRecord& r) {
   Json parameters = Json::object();
@@ -29,7 +30,9 @@ Json Analytics(const Json& cmd) {
   Json events = Json::array();
   Json collector = nullptr;
   if (ready) {
-    const AnalyticsService& analytics = ServiceSuite::Instance().Analytics();
+    AnalyticsService& analytics = ServiceSuite::Instance().Analytics();
+    if (cmd.value("flush", false) && !analytics.FlushNow(kFlushWaitSeconds))
+      throw engine::DriverError("analytics flush: no collector set, or it did not finish in time");
     for (const AnalyticsRecord& r : analytics.Recent(size_t(last.get<int64_t>()))) events.push_back(ToJson(r));
     const AnalyticsService::CollectorStats stats = analytics.Collector();
     if (stats.configured)

@@ -2,13 +2,17 @@
 // played by swiping their words, the "analytics" driver command and the analytics file; a start
 // with "--services fail"; and the options that set the services up.
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/GameStartup.h"
@@ -78,6 +82,7 @@ TEST_F(AnalyticsAppTest, EachFinishedLevelWritesLevelEndWithItsFourParameters) {
   EXPECT_TRUE(a["ready"]);
   EXPECT_TRUE(a["collector"].is_null());  // no collector set: nothing leaves the machine
   EXPECT_FALSE(Send({{"cmd", "analytics"}, {"last", -1}})["ok"]);
+  EXPECT_FALSE(Send({{"cmd", "analytics"}, {"flush", true}})["ok"]);  // no collector to flush to
 
   SwipeEveryWord();
   ASSERT_EQ(Send({{"cmd", "state"}})["last_completed_level"], 1);
@@ -116,6 +121,35 @@ TEST_F(AnalyticsAppTest, EachFinishedLevelWritesLevelEndWithItsFourParameters) {
     EXPECT_TRUE(p["BoosterCellRandom"].is_string() && p["BoosterCellTarget"].is_string());
   }
   EXPECT_LT(fileEnds[0]["seq"], fileEnds[1]["seq"]);
+}
+
+TEST_F(AnalyticsAppTest, WithACollectorTheLinesOfTheFileGoOutAndTheDriverReportsIt) {
+  httplib::Server server;
+  std::mutex mutex;
+  std::vector<std::string> received;
+  server.Post("/collect", [&](const httplib::Request& req, httplib::Response&) {
+    std::lock_guard lock(mutex);
+    std::istringstream lines(req.body);
+    for (std::string line; std::getline(lines, line);) received.push_back(line);
+  });
+  const int port = server.bind_to_any_port("127.0.0.1");
+  ASSERT_GT(port, 0);
+  std::thread listener([&] { server.listen_after_bind(); });
+  Launch({"--analytics-url", "http://127.0.0.1:" + std::to_string(port) + "/collect"});
+  SwipeEveryWord();
+  const json a = Send({{"cmd", "analytics"}, {"last", 0}, {"flush", true}});
+  ASSERT_TRUE(a["ok"]) << a;
+  Send({{"cmd", "quit"}});
+  app.reset();
+  server.stop();
+  listener.join();
+
+  std::ifstream in(dir / "analytics.jsonl");
+  std::vector<std::string> written;
+  for (std::string line; std::getline(in, line);) written.push_back(line);
+  EXPECT_EQ(received, written);
+  EXPECT_EQ(a["collector"]["lines_sent"], written.size());
+  EXPECT_EQ(a["collector"]["pending"], 0);
 }
 
 TEST_F(AnalyticsAppTest, WithServicesFailTheGameStartsOnItsDefaultsAndAnalyticsStaysSilent) {

@@ -109,3 +109,14 @@ void AnalyticsService::Tick() {
 }
 
 }  // namespace Quillo
+
+namespace Quillo {
+
+bool AnalyticsService::FlushNow(double timeoutSeconds) {
+  if (!uploader_ || !uploader_->WaitIdle(timeoutSeconds)) return false;
+  lastFlush_ = engine::Clock::Current().UtcNow();
+  uploader_->RequestFlush();
+  return uploader_->WaitIdle(timeoutSeconds);
+}
+
+}  // namespace Quillo

@@ -73,6 +73,9 @@ class AnalyticsService {
   CollectorStats Collector() const;
   /// Starts a flush when one is due; called once a frame.
   void Tick();
+  /// Sends every unsent line now and waits for the outcome, at most `timeoutSeconds` of real
+  /// time (the driver's "flush"); false without a collector or when the wait ran out.
+  bool FlushNow(double timeoutSeconds);
   /// The uploader, for tests that wait for it; null without a collector.
   AnalyticsUploader* Uploader() { return uploader_.get(); }
 

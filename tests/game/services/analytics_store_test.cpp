@@ -63,7 +63,9 @@ class AnalyticsStoreTest : public ::testing::Test {
 
 TEST_F(AnalyticsStoreTest, EveryEntryIsOneJsonLineWithTimeSessionUserAndItsParameters) {
   AnalyticsService analytics;
-  ASSERT_TRUE(analytics.Open({dir.string()}));
+  AnalyticsService::Settings settings;
+  settings.folder = dir.string();
+  ASSERT_TRUE(analytics.Open(settings));
   analytics.LogEvent("BEFORE_COLLECTION");  // collection is off until switched on
   analytics.SetCollectionEnabled(true);
   analytics.SetUserId("player-1");
