@@ -1,5 +1,7 @@
 #include "game/services/ServicesCore.h"
 
+#include <atomic>
+
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/platform/App.h"

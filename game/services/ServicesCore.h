@@ -3,8 +3,6 @@
 // worker thread, which only stores the status and the ready flag; the announcement
 // (OnServicesPreInit, then OnServicesInitSuccess) follows on the main thread through the
 // dispatcher. A failed check leaves every service silent for the run, with one log line.
-#include <atomic>
-
 #include "engine/core/Signal.h"
 #include "game/framework/ServiceSingleton.h"
 

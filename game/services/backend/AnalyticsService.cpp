@@ -38,6 +38,8 @@ bool AnalyticsService::Open(const Settings& settings, std::string* error) {
   auto store = std::make_shared<AnalyticsStore>(settings.folder, settings.rotateBytes);
   if (!store->Open(error)) return false;
   store_ = std::move(store);
+  sessionId_ = NewSessionId();
+  recent_.clear();
   if (!settings.collectorUrl.empty())
     uploader_ = std::make_unique<AnalyticsUploader>(store_, settings.collectorUrl, settings.batchLines);
   lastFlush_ = engine::Clock::Current().UtcNow();
@@ -50,6 +52,7 @@ void AnalyticsService::Close() {
   if (store_) store_->Close();
   store_.reset();
   collecting_ = false;
+  userId_.clear();
 }
 
 void AnalyticsService::Record(AnalyticsRecord record) {

@@ -49,10 +49,11 @@ class AnalyticsService {
   AnalyticsService(const AnalyticsService&) = delete;
   AnalyticsService& operator=(const AnalyticsService&) = delete;
 
-  /// Opens the store (and starts the uploader when a collector is set); any thread. False, with
-  /// `error` set, when the data folder cannot be written.
+  /// Opens the store (and starts the uploader when a collector is set) and begins a new session;
+  /// any thread. False, with `error` set, when the data folder cannot be written.
   bool Open(const Settings& settings, std::string* error = nullptr);
-  /// Stops the uploader without waiting for the network and closes the store; collection stops.
+  /// Stops the uploader without waiting for the network and closes the store; collection stops
+  /// and the user id is forgotten.
   void Close();
   bool IsOpen() const { return store_ != nullptr; }
 
@@ -60,7 +61,7 @@ class AnalyticsService {
   bool IsCollectionEnabled() const { return collecting_; }
   void SetUserId(const std::string& id) { userId_ = id; }
   const std::string& UserId() const { return userId_; }
-  /// This run's session id (random, 16 hex digits).
+  /// The session id of the last Open (random, 16 hex digits).
   const std::string& SessionId() const { return sessionId_; }
 
   /// Records an event; ignored while closed or not collecting.
