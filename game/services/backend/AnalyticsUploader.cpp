@@ -47,8 +47,8 @@ struct AnalyticsUploader::State {
 
   void Fail(const std::string& error, int64_t waiting) {
     std::lock_guard lock(mutex);
+    if (stopping) return;  // aborted by Stop: not a failure of the collector
     ++stats.retries;
-    if (stopping) return;
     if (stats.lastFlushOk)
       engine::Log::Warning("[Analytics] The collector did not take the events (" + error + "); " +
                            std::to_string(waiting) + " line(s) wait on disk");
