@@ -16,6 +16,7 @@
 #include "game/puzzle/wheel/WheelDriverCommands.h"
 #include "game/services/AnalyticsDriverCommands.h"
 #include "game/services/GameAnalytics.h"
+#include "game/services/IAPDriverCommands.h"
 #include "game/services/PersistentServiceObject.h"
 #include "game/services/PushMessaging.h"
 #include "game/services/ServicesCore.h"
@@ -65,6 +66,7 @@ void RegisterGameDriverCommands() {
   Quillo::RegisterPuzzleDriverCommands();
   Quillo::RegisterWheelDriverCommands();
   Quillo::RegisterConfigDriverCommands();
+  Quillo::RegisterIAPDriverCommands();
   Quillo::RegisterAnalyticsDriverCommands();
 }
 
