@@ -11,6 +11,9 @@
 #include "game/ui/UiKit.h"
 
 namespace Quillo {
+namespace {
+constexpr engine::Vec2 kTextBoxSize{960, 300};
+}  // namespace
 
 TutorialShowIntro* TutorialShowIntro::Build(engine::Object* page) {
   using namespace UiKit;
@@ -18,17 +21,18 @@ TutorialShowIntro* TutorialShowIntro::Build(engine::Object* page) {
   root->Transform().Stretch();
   auto* tutorial = root->AddComponent<TutorialShowIntro>();
 
-  // The box: a tappable rounded panel with a green rim; it leaves the wheel free to swipe.
+  // The box: a tappable rounded panel with a green rim across the top, where the hidden top bar
+  // was; it leaves the selected letters and the wheel free to see and swipe.
   engine::Object* box = root->CreateChild("TutorialTextBox");
-  box->Transform().Place({0.5f, 0.555f}, {900, 240});
-  engine::Image* shadow = AddRounded(box, "Shadow", {0.5f, 0.5f}, {900, 240}, {40, 30, 80, 70}, 40);
+  box->Transform().Place({0.5f, 0}, kTextBoxSize, {0, 36}, {0.5f, 0});
+  engine::Image* shadow = AddRounded(box, "Shadow", {0.5f, 0.5f}, kTextBoxSize, {40, 30, 80, 70}, 40);
   shadow->Owner()->Transform().SetAnchoredPosition({0, 10});
-  engine::Image* panel = AddRounded(box, "Panel", {0.5f, 0.5f}, {900, 240}, {255, 255, 255, 245}, 40);
+  engine::Image* panel = AddRounded(box, "Panel", {0.5f, 0.5f}, kTextBoxSize, {255, 255, 255, 245}, 40);
   panel->raycastTarget = true;
   panel->outlineColor = kGreen;
   panel->outlineThickness = 6;
   box->AddComponent<engine::Button>();
-  tutorial->text = AddText(box, "Text", "", 44, {0.5f, 0.5f}, {840, 210}, kInk);
+  tutorial->text = AddText(box, "Text", "", 44, {0.5f, 0.5f}, {kTextBoxSize.x - 60, kTextBoxSize.y - 36}, kInk);
   box->SetActive(false);
   tutorial->textBox = box;
 

@@ -46,7 +46,7 @@ class TutorialShowIntro : public engine::Component {
   /// The points the hand is tracing (empty while hidden).
   const std::vector<engine::Vec2>& HandPath() const { return path_; }
 
-  /// Builds the hand and the text box over `page` (the box over the board's lower part).
+  /// Builds the hand and the text box over `page` (the box across the top, above the board).
   static TutorialShowIntro* Build(engine::Object* page);
 
   void Start() override;

@@ -28,6 +28,7 @@
 #include "game/time/TimeControllerLocal.h"
 #include "game/time/TimeLoopController.h"
 #include "game/ui/EndLevelPopups.h"
+#include "game/ui/HintDialogs.h"
 #include "game/ui/HouseItemUI.h"
 #include "game/ui/LevelItemUI.h"
 #include "game/ui/LoadingScene.h"
@@ -319,6 +320,7 @@ void Build(engine::Scene& scene) {
   popupsObject->Transform().Stretch();
   auto* popups = popupsObject->AddComponent<Vesk::PopupManager>();
   RegisterEndLevelPopups(*popups, popupsObject);
+  RegisterHintDialogs(*popups, popupsObject);
   popups->RegisterMissingPlaceholders(popupsObject);
 
   scene.Root()->AddChild(std::move(uiObject));
