@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the README's screenshots (docs/screenshots/) through the scripted driver: the loading
-# scene, a level in play, the end-of-level popup, the main screen and the reward box.
+# scene, a level in play, the end-of-level popup, the main screen, the reward box and the
+# question before a paid hint.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -29,6 +30,14 @@ shot() { printf '{"cmd":"screenshot","path":"%s/%s.png"}\n' "$PWD/$out" "$1"; }
   echo '{"cmd":"complete_level"}'
   echo '{"cmd":"advance","seconds":2.2}'
   shot reward_box
+  echo '{"cmd":"advance","seconds":12}'
+  echo '{"cmd":"start_level","number":26}'
+  echo '{"cmd":"advance","seconds":1}'
+  echo '{"cmd":"hint","kind":"random"}'  # the free hints: one of the start, one of the reward box
+  echo '{"cmd":"hint","kind":"random"}'
+  echo '{"cmd":"hint","kind":"random"}'  # a paid one asks first
+  echo '{"cmd":"advance","seconds":0.5}'
+  shot hint_bought
   echo '{"cmd":"quit"}'
 } | build/app/lettrova --headless --driver --seed 7 --size 540x960 --data-dir "$data" 2>/dev/null \
   | grep -v '"ok":true' || true

@@ -129,8 +129,11 @@ Json HintCommand(const Json& cmd) {
   Vesk::Popup* opened = popups && popups->activePopups.size() > openBefore ? popups->activePopups.back().Get() : nullptr;
   const Json dialog = opened ? Json(PopupId(*popups, opened)) : Json(nullptr);
   if (auto* ask = dynamic_cast<HintPopup*>(opened); ask && cmd.value("confirm", false)) {
-    app->Step(int(ask->animDuration * 60) + 5);  // the dialog zooms in before its button holds still
+    // The dialog zooms in before its button holds still, and fades out before the board takes taps.
+    const int animationFrames = int(ask->animDuration * 60) + 5;
+    app->Step(animationFrames);
     if (engine::Button* confirm = ask->confirmButton.Get()) TapObject(*app, confirm->Owner());
+    app->Step(animationFrames);
   }
   if (kind == "target" && gc.PlayerSelectingHint) {
     const int row = cmd["row"].get<int>(), col = cmd["col"].get<int>();
