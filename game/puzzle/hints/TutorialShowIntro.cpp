@@ -7,7 +7,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EmojiImage.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PolylineGraphic.h"
 #include "engine/ui/Text.h"
+#include "game/config/MyRemoteConfigGame.h"
 #include "game/ui/UiKit.h"
 
 namespace Quillo {
@@ -36,6 +38,15 @@ TutorialShowIntro* TutorialShowIntro::Build(engine::Object* page) {
   box->SetActive(false);
   tutorial->textBox = box;
 
+  // The path's line lies under the hand; its points are canvas points moved into its space.
+  engine::Object* lineObject = root->CreateChild("TutorialLine");
+  lineObject->Transform().Stretch();
+  auto* line = lineObject->AddComponent<engine::PolylineGraphic>();
+  line->thickness = 30;
+  line->SetColor({kGreen.r, kGreen.g, kGreen.b, 90});
+  lineObject->SetActive(false);
+  tutorial->line = line;
+
   // The hand's fingertip sits at its pivot, so the path runs through the letters' centres.
   engine::Object* hand = root->CreateChild("TutorialHand");
   hand->Transform().Place({0, 0}, {130, 130}, {}, {0.35f, 0.08f});
@@ -58,6 +69,12 @@ void TutorialShowIntro::ShowHand(const std::vector<engine::Vec2>& canvasPoints) 
   engine::Object* h = hand.Get();
   if (!h || canvasPoints.empty()) return;
   path_ = canvasPoints;
+  if (engine::PolylineGraphic* l = line.Get(); l && MyRemoteConfigGame::UseLineAtTutorial.IsModeB()) {
+    std::vector<engine::Vec2> local;
+    for (engine::Vec2 p : path_) local.push_back(l->Owner()->Transform().WorldToLocal(p));
+    l->SetPoints(std::move(local));
+    l->Owner()->SetActive(true);
+  }
   h->SetActive(true);
   h->Transform().SetWorldPosition(path_.front());
   h->Transform().SetLocalScale({0.6f, 0.6f});
@@ -92,6 +109,7 @@ void TutorialShowIntro::MoveHandFrom(size_t index) {
 void TutorialShowIntro::HideHand() {
   ++pathGeneration_;
   path_.clear();
+  if (engine::PolylineGraphic* l = line.Get()) l->Owner()->SetActive(false);
   if (engine::Object* h = hand.Get()) {
     engine::Tweens::Kill(h);
     h->SetActive(false);
@@ -129,6 +147,11 @@ bool TutorialShowIntro::IsTextBoxShown() const {
   return box && box->ActiveSelf();
 }
 
+bool TutorialShowIntro::IsLineShown() const {
+  const engine::PolylineGraphic* l = line.Get();
+  return l && l->Owner()->ActiveSelf();
+}
+
 bool TutorialShowIntro::IsHandShown() const {
   const engine::Object* h = hand.Get();
   return h && h->ActiveSelf();
@@ -136,6 +159,7 @@ bool TutorialShowIntro::IsHandShown() const {
 
 void TutorialShowIntro::OnCloned(const engine::CloneMap& map) {
   hand.Remap(map);
+  line.Remap(map);
   textBox.Remap(map);
   text.Remap(map);
 }

@@ -85,6 +85,7 @@ TEST_F(HintsTest, TheFirstLevelTutorialAcceptsOnlyItsWordAndLeadsThroughTheLevel
   Frame();  // the hand starts once the wheel is laid out, with the box still shown
   EXPECT_TRUE(tutorial->IsHandShown());
   EXPECT_EQ(tutorial->HandPath().size(), letters.size());
+  EXPECT_EQ(tutorial->IsLineShown(), G::UseLineAtTutorial.IsModeB());
 
   tutorial->DismissTextBox();  // the player taps the box away: the hand keeps tracing the word
   EXPECT_TRUE(tutorial->IsHandShown());
@@ -109,6 +110,7 @@ TEST_F(HintsTest, TheFirstLevelTutorialAcceptsOnlyItsWordAndLeadsThroughTheLevel
   EXPECT_EQ(gc->LastCompletedLevelNumber, 1);
   Frame();
   EXPECT_FALSE(tutorial->IsHandShown());
+  EXPECT_FALSE(tutorial->IsLineShown());
   EXPECT_FALSE(tutorial->IsTextBoxShown());
 
   gc->LastCompletedLevelNumber = 0;  // the tutorial runs once only
