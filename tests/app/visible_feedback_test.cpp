@@ -19,7 +19,7 @@
 #include "game/puzzle/controller/GameController.h"
 #include "game/puzzle/controller/LevelSaveData.h"
 #include "game/puzzle/wheel/LetterText.h"
-#include "headless_game.h"
+#include "HeadlessGameTest.h"
 
 using nlohmann::json;
 
@@ -31,12 +31,11 @@ bool Intersect(const Rect& a, const Rect& b) {
   return a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3];
 }
 
-class VisibleFeedbackTest : public HeadlessGameTest {
+class VisibleFeedbackTest : public app_test::HeadlessGameTest {
  protected:
-  VisibleFeedbackTest() : HeadlessGameTest("feedback") {}
   void SetUp() override {
     HeadlessGameTest::SetUp();
-    Launch();
+    Launch("Loading");
     Send({{"cmd", "advance"}, {"seconds", 2.5}});
     gc = Quillo::GameController::Instance();
     ASSERT_NE(gc, nullptr);
