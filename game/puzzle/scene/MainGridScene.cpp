@@ -31,6 +31,7 @@
 #include "game/time/TimeControllerLocal.h"
 #include "game/time/TimeLoopController.h"
 #include "game/ui/EndLevelPopups.h"
+#include "game/ui/HintDialogs.h"
 #include "game/ui/HouseItemUI.h"
 #include "game/ui/LevelItemUI.h"
 #include "game/ui/LoadingScene.h"
@@ -334,6 +335,7 @@ void Build(engine::Scene& scene) {
   auto* popups = popupsObject->AddComponent<Vesk::PopupManager>();
   RegisterEndLevelPopups(*popups, popupsObject);
   RegisterBonusWordPopups(*popups, popupsObject);
+  RegisterHintDialogs(*popups, popupsObject);
   BuildStore(scene, popupsObject, *popups);
   popups->RegisterMissingPlaceholders(popupsObject);
 
