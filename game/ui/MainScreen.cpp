@@ -149,8 +149,7 @@ void MainScreen::ShowProfile() {
 void MainScreen::ShowQuestWaitingPopup() {
   Vesk::PopupManager* popups = Vesk::PopupManager::Instance();
   if (!popups) return;
-  const GameController* gc = GameController::Instance();
-  const int nextQuestLevel = gc ? gc->LastCompletedLevelNumber + 1 : 1;
+  const int nextQuestLevel = MiniQuestButton::LevelToCreateNewQuestDisplay();
   popups->Show("OneOptionOKPopup",
                {Vesk::Value(LanguagesManager::Text("Key.QuestWaitingOpen.textContent", {std::to_string(nextQuestLevel)})),
                 Vesk::Value(LanguagesManager::Text("Key.QuestWaitingOpen.textButtonOk"))});
@@ -177,6 +176,8 @@ void MainScreen::Refresh() {
   for (const std::string& button : RefreshOrder()) {
     LastRefreshOrder.push_back(button);
     if (button == "WeeklyRankingCheck") LoadAssetUserWeeklyRanking::CheckWeeklyRanking();
+    if (button == "MiniQuest")
+      if (MiniQuestButton* quest = btnQuest.Get()) quest->CheckButtonEvent();
     if (button == "QuestWaiting")
       if (engine::Object* b = btnQuestWaiting.Get()) b->SetActive(CheckShowButtonQuestWaiting());
   }
@@ -212,6 +213,7 @@ void MainScreen::OnCloned(const engine::CloneMap& map) {
   sliderEvent.Remap(map);
   textProgress.Remap(map);
   nameHouse.Remap(map);
+  btnQuest.Remap(map);
 }
 
 }  // namespace Quillo

@@ -20,6 +20,8 @@ class Text;
 
 namespace Quillo {
 
+class MiniQuestButton;
+
 class MainScreen : public Vesk::Screen {
   ENGINE_COMPONENT(MainScreen)
  public:
@@ -40,6 +42,8 @@ class MainScreen : public Vesk::Screen {
   engine::Vec2 posButtonGroupDefault{};
   engine::UiRef<engine::Object> btnProfile;
   engine::UiRef<engine::Object> btnQuestWaiting;
+  /// The running quest's button with its countdown.
+  engine::UiRef<MiniQuestButton> btnQuest;
   engine::UiRef<engine::Object> btnLevelList;
   engine::UiRef<engine::Object> introPlay;
   engine::UiRef<engine::Object> playButtonTemp;

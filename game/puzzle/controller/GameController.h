@@ -33,6 +33,7 @@ class SaveManager;
 namespace Quillo {
 
 class ExtraWords;
+class WordBoardCell;
 class HintButtons;
 class LevelCatalogue;
 class LetterWheel;
@@ -460,8 +461,16 @@ class GameController : public SingletonComponent<GameController>, public Vesk::I
   void OnWordSelectedDailyGame(const std::string& word) {}
   /// The daily game's level completion.
   void CompleteLevelDailyGame(const ActiveLevel& level, bool isTest) {}
+  // --- mini quests (GameControllerQuest.cpp) ---
+  /// A mini quest is running and this is not a daily game.
+  static bool IsQuestActive();
   /// Removes the quest mark from the board when the quest's time ran out.
-  void ResetQuest1InGameWhenTimeOut() {}
+  void ResetQuest1InGameWhenTimeOut();
+  /// While a cell-collecting quest runs and the level's marked cell is not collected yet: when
+  /// `cells` hold it, collects it (a point, its effect, a new mark after 0.6 s; the first point
+  /// ever explains itself once). A found word (`byWord`) that misses it explains the mark once.
+  /// Returns whether the cell was collected.
+  bool CheckQuestItem(const ActiveLevel& level, const std::vector<WordBoardCell*>& cells, bool byWord);
 
   /// Forgets the catalogues kept for the run (tests that change catalogue files).
   static void ClearCatalogueCache();

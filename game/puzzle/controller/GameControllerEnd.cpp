@@ -184,7 +184,7 @@ engine::Task GameController::EndLevelSequence(ValueList data) {
     engine::Log::Error("[GameController] No level item for level " + std::to_string(last));
   }
 
-  if (MiniQuestButton::IsQuestActive() && MiniQuestButton::IsQuestComplete()) {
+  if (IsQuestActive() && MiniQuestButton::IsQuestComplete()) {
     std::function<void()> finishQuest = [] {
       MiniQuestButton::ResetQuest();
       MiniQuestButton::IncreaseCountQuestComplete();

@@ -144,6 +144,10 @@ void GameController::ShowLetterForHint(const ActiveLevel& level, const WordData&
     }
   } else {
     PlaceLetterOnCharacterGrid(level, word, letterIndex);
+    if (WordBoardGrid* grid = wordBoardGrid.Get()) {
+      const auto [r, c] = GetPlaceLetterOnCharacterGrid(level, word, letterIndex);
+      CheckQuestItem(level, {grid->GetCellByIndex(r, c)}, false);
+    }
     const bool complete =
         !WordSubmission::Contains(save.foundWords, word.Word) && CheckIsFoundWord(level, word);
     const std::vector<const WordData*> crossing = CheckForFoundWords(level, word);

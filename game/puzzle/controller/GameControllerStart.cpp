@@ -180,10 +180,10 @@ void GameController::ResetBeforeStartGame(const LevelData& level) {
 
 bool GameController::ShowStartOfLevelPopup(const LevelData& level) {
   const int last = LastCompletedLevelNumber;
-  if (MiniQuestButton::IsQuestActive()) {
+  if (IsQuestActive()) {
     // While a quest runs its popup is the only one, and only for a quest the player has not seen.
-    if (MiniQuest1Popup::IsOpenGameFromThisPopup || MiniQuest1Popup::IsShowPopup) return false;
-    MiniQuest1Popup::IsShowPopup = true;
+    if (MiniQuest1Popup::IsOpenGameFromThisPopup || MiniQuest1Popup::IsShowPopup()) return false;
+    MiniQuest1Popup::SetIsShowPopup(true);
     ShowPopup("MiniQuest1Popup", {Vesk::Value(false)});
     return true;
   }

@@ -45,7 +45,7 @@ int CountLetter(const std::string& word, const std::string& letter) {
 // Quest points for a board or bonus word while a quest of the second, third or fourth kind runs;
 // returns the points added.
 int AddQuestPoints(const std::string& word) {
-  if (!MiniQuestButton::IsQuestActive()) return 0;
+  if (!GameController::IsQuestActive()) return 0;
   int points = 0;
   switch (MiniQuestButton::CurrentTypeQuestActive()) {
     case 1:
@@ -140,6 +140,8 @@ void GameController::OnWordSelected(const std::string& word) {
       TypeFoundWord = ETypeFoundWord::FirstFound;
       FoundWord(level, *w);
       if (engine::Button* b = dictionaryButton.Get()) b->Owner()->SetActive(true);
+      if (WordBoardGrid* grid = IsGrid(level) ? wordBoardGrid.Get() : nullptr)
+        CheckQuestItem(level, grid->GetWordGridCells(*w), true);
       AddQuestPoints(word);
       WordBoard* board = IsGrid(level) ? static_cast<WordBoard*>(wordBoardGrid.Get()) : wordBoardList.Get();
       if (row && board) row->SetCorrect(board->ListCorrect);

@@ -9,11 +9,11 @@
 
 namespace Quillo {
 
-void HomeScreen::PlayLevel(int gameLevelNumber) {
+void HomeScreen::PlayLevel(int gameLevelNumber, bool fromQuestPopup) {
   GameController* gc = GameController::Instance();
   if (!gc) return;
   EventThurdayPopup::IsOpenGameFromThisPopup = false;
-  MiniQuest1Popup::IsOpenGameFromThisPopup = false;
+  MiniQuest1Popup::IsOpenGameFromThisPopup = fromQuestPopup;
   GameController::IsDailyGame = false;
   gc->IsGamePlay = true;
   gc->StartLevel(gameLevelNumber);

@@ -7,7 +7,7 @@ class HomeScreen {
  public:
   /// Starts level `gameLevelNumber` from the home page: clears the popup and daily-game marks,
   /// starts the level, shows "game" and reports it to analytics.
-  static void PlayLevel(int gameLevelNumber);
+  static void PlayLevel(int gameLevelNumber, bool fromQuestPopup = false);
 };
 
 }  // namespace Quillo

@@ -9,6 +9,7 @@
 #include "engine/platform/Driver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiTree.h"
+#include "game/events/quests/QuestDriverState.h"
 #include "game/framework/PopupManager.h"
 #include "game/framework/ScreenManager.h"
 #include "game/puzzle/board/BoardDriverState.h"
@@ -181,6 +182,7 @@ void RegisterPuzzleDriverCommands() {
   AddStateContributor("wheel", WheelStateJson);
   AddStateContributor("board", BoardStateJson);
   AddStateContributor("bonus", BonusStateJson);
+  AddStateContributor("quest", QuestStateJson);
   engine::Driver::Register("state", [](const Json&) { return Json::parse(BuildStateJson()); });
   engine::Driver::Register("start_level", [](const Json& cmd) {
     if (!cmd.contains("number") || !cmd["number"].is_number_integer())

@@ -14,6 +14,8 @@
 #include "game/framework/SoundManager.h"
 #include "game/puzzle/controller/CoinController.h"
 #include "game/puzzle/controller/GameController.h"
+#include "game/events/MiniQuestButton.h"
+#include "game/events/quests/QuestPopups.h"
 #include "game/puzzle/scene/GameScreen.h"
 #include "game/puzzle/hints/HintButtons.h"
 #include "game/puzzle/hints/TutorialShowIntro.h"
@@ -169,6 +171,7 @@ MainScreen* BuildHome(Object* screens, UIController* ui) {
   home->btnLevelList = roundButton("LevelListButton", "\xF0\x9F\x97\xBA", {0.12f, 0.5f});  // map
   home->btnQuestWaiting = roundButton("QuestWaitingButton", "\xE2\x8F\xB3", {0.88f, 0.5f});
   home->btnQuestWaiting->SetActive(false);
+  home->btnQuest = MiniQuestButton::Build(group, {0.88f, 0.5f});  // shown only while no waiting note is
 
   // The first-time highlight of the play button: a dimmed layer with a copy of the button.
   Object* intro = page->CreateChild("IntroPlay");
@@ -336,6 +339,7 @@ void Build(engine::Scene& scene) {
   RegisterEndLevelPopups(*popups, popupsObject);
   RegisterBonusWordPopups(*popups, popupsObject);
   RegisterHintDialogs(*popups, popupsObject);
+  RegisterQuestPopups(*popups, popupsObject);
   BuildStore(scene, popupsObject, *popups);
   popups->RegisterMissingPlaceholders(popupsObject);
 
