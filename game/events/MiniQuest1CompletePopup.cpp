@@ -23,12 +23,8 @@ namespace Quillo {
 
 MiniQuest1CompletePopup* MiniQuest1CompletePopup::Build(engine::Object* parent) {
   using namespace UiKit;
-  engine::Object* root = parent->CreateChild(kPopupId);
-  root->SetActive(false);
-  Vesk::DialogLook::MakeBackdrop(root);
-  engine::Object* card = Vesk::DialogLook::AddCard(root, {900, 1000});
-  auto* popup = root->AddComponent<MiniQuest1CompletePopup>();
-  popup->animContainer = card;
+  engine::Object* card = nullptr;
+  auto* popup = QuestLook::MakeDialog<MiniQuest1CompletePopup>(parent, kPopupId, {900, 1000}, &card);
   popup->canAndroidBackClosePopup = false;  // the chest is the way on
   Vesk::DialogLook::AddTitle(card, LanguagesManager::Text("Key.MiniQuestComplete.Title"));
   AddRounded(card, "IconHalo", {0.5f, 0.28f}, {230, 230}, kTrack, 115);

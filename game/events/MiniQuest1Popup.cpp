@@ -29,12 +29,8 @@ void MiniQuest1Popup::SetIsShowPopup(bool shown) { engine::Prefs::Current().SetI
 
 MiniQuest1Popup* MiniQuest1Popup::Build(engine::Object* parent) {
   using namespace UiKit;
-  engine::Object* root = parent->CreateChild(kPopupId);
-  root->SetActive(false);
-  Vesk::DialogLook::MakeBackdrop(root);
-  engine::Object* card = Vesk::DialogLook::AddCard(root, {900, 1100});
-  auto* popup = root->AddComponent<MiniQuest1Popup>();
-  popup->animContainer = card;
+  engine::Object* card = nullptr;
+  auto* popup = QuestLook::MakeDialog<MiniQuest1Popup>(parent, kPopupId, {900, 1100}, &card);
   popup->textTitle = Vesk::DialogLook::AddTitle(card, "");
   AddRounded(card, "IconHalo", {0.5f, 0.27f}, {230, 230}, kTrack, 115);
   popup->icon = AddEmoji(card, "Icon", "", {0.5f, 0.27f}, {150, 150});

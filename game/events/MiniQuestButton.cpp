@@ -271,6 +271,7 @@ void MiniQuestButton::OnEnable() {
 void MiniQuestButton::OnDisable() { tick_.Disconnect(); }
 
 void MiniQuestButton::CheckButtonEvent() {
+  IsReady = true;
   CheckQuestActive();
   if (LastCompleted() < levelToStart()) {
     if (IsQuestActive()) SetTimeEventQuest(0);

@@ -129,6 +129,7 @@ void GameData::OnNewDay() {
 }
 
 void GameData::SubtractFromClocks(int seconds) {
+  if (seconds <= 0) return;  // a clock set back gives no countdown extra time
   if (MiniQuestButton::IsQuestActive())
     MiniQuestButton::SetTimeEventQuest(MiniQuestButton::TimeEventQuest() - seconds);
   if (LoadResourcesData::IsCheckAvatarActive())

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/events/quests/QuestLook.h"
 #include "game/framework/DialogLook.h"
 #include "game/text/LanguagesManager.h"
 #include "game/ui/UiKit.h"
@@ -12,12 +13,8 @@ namespace Quillo {
 QuestMessagePopup* QuestMessagePopup::Build(engine::Object* parent, const std::string& id, const std::string& emoji,
                                             const std::string& titleKey, const std::string& contentKey) {
   using namespace UiKit;
-  engine::Object* root = parent->CreateChild(id);
-  root->SetActive(false);
-  Vesk::DialogLook::MakeBackdrop(root);
-  engine::Object* card = Vesk::DialogLook::AddCard(root, {860, 860});
-  auto* popup = root->AddComponent<QuestMessagePopup>();
-  popup->animContainer = card;
+  engine::Object* card = nullptr;
+  auto* popup = QuestLook::MakeDialog<QuestMessagePopup>(parent, id, {860, 860}, &card);
   popup->contentKey = contentKey;
   Vesk::DialogLook::AddTitle(card, LanguagesManager::Text(titleKey));
   AddRounded(card, "IconHalo", {0.5f, 0.34f}, {250, 250}, kTrack, 125);
