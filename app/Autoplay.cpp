@@ -61,7 +61,8 @@ bool ReachLevel(engine::App& app, int number) {
   for (int i = 0; i < 240; ++i) {
     if (Playing(number)) return true;
     if (HasPopups()) {
-      if (!TapNode(app, "ButtonOK")) Tap(app, {540, 960});
+      // A reward chest on top of a dialog is opened and collected as a player does.
+      if (!TapNode(app, "ButtonOK") && !TapNode(app, "CollectButton") && !TapNode(app, "TapArea")) Tap(app, {540, 960});
     } else if (OnHome()) {
       TapNode(app, "PlayButton");
     }

@@ -34,7 +34,7 @@ MiniQuest1CompletePopup* MiniQuest1CompletePopup::Build(engine::Object* parent) 
   popup->textProgress = bar.label;
   popup->textContent = AddText(card, "TextContent", "", 46, {0.5f, 0.61f}, {780, 150}, kInk, engine::FontStyle::Regular);
   popup->textCoin = AddText(card, "TextCoin", "", 56, {0.5f, 0.74f}, {400, 80}, {230, 150, 20, 255});
-  engine::Button* next = Vesk::DialogLook::AddButton(card, "NextButton", LanguagesManager::Text("Key.UI.Continue"), {0, -50});
+  engine::Button* next = Vesk::DialogLook::AddButton(card, "ButtonOK", LanguagesManager::Text("Key.UI.Continue"), {0, -50});
   popup->nextButton = next;
   next->Owner()->SetActive(false);
   return popup;

@@ -12,6 +12,7 @@
 #include "game/events/EventButton.h"
 #include "game/events/EventMidWeekButton.h"
 #include "game/events/MiniQuestButton.h"
+#include "game/framework/PlaceholderPopup.h"
 #include "game/framework/PopupManager.h"
 #include "game/framework/ScreenManager.h"
 #include "game/puzzle/controller/CoinController.h"
@@ -157,7 +158,12 @@ void MainScreen::ShowQuestWaitingPopup() {
 
 bool MainScreen::CheckShowButtonQuestWaiting() const {
   const GameController* gc = GameController::Instance();
-  return MiniQuestButton::IsBuilt && !MiniQuestButton::IsQuestActive() && gc && gc->LastCompletedLevelNumber > 3;
+  // The note opens the one-button message; while that dialog is still a placeholder the note stays hidden.
+  const Vesk::PopupManager* popups = Vesk::PopupManager::Instance();
+  const bool messageBuilt =
+      popups && !dynamic_cast<const Vesk::PlaceholderPopup*>(popups->GetPopupById("OneOptionOKPopup"));
+  return MiniQuestButton::IsBuilt && messageBuilt && !MiniQuestButton::IsQuestActive() && gc &&
+         gc->LastCompletedLevelNumber > 3;
 }
 
 void MainScreen::Refresh() {

@@ -172,6 +172,7 @@ TEST_F(VisibleFeedbackTest, NoStandInButtonOrPopupThroughLevelThirty) {
     Send({{"cmd", "key"}, {"key", "back"}});
     Send({{"cmd", "advance"}, {"seconds", 1}});
     ASSERT_EQ(Send({{"cmd", "state"}})["screen"], "home");
+    // The quest-waiting note needs the one-button message, a stand-in so far.
     EXPECT_TRUE(Rects("QuestWaitingButton").empty());
   }
 }
