@@ -2,7 +2,7 @@
 # Makes the README's screenshots (docs/screenshots/) through the scripted driver: the loading
 # scene, a level in play, the end-of-level popup, the main screen, the store with its test-purchase
 # confirmation, bonus words in play, the reward box, the question before a paid hint and the level
-# list of a player who has played 30 levels.
+# list of a player who has played 30 levels, and the quest button and the chest a won quest opens.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -11,7 +11,8 @@ out=docs/screenshots
 mkdir -p "$out"
 data=$(mktemp -d)
 played=$(mktemp -d)
-trap 'rm -rf "$data" "$played"' EXIT
+quest=$(mktemp -d)
+trap 'rm -rf "$data" "$played" "$quest"' EXIT
 shot() { printf '{"cmd":"screenshot","path":"%s/%s.png"}\n' "$PWD/$out" "$1"; }
 # Runs the driver commands read from standard input on the data folder $1, showing only failures.
 drive() {
@@ -74,4 +75,24 @@ build/app/lettrova --headless --autoplay 30 --seed 7 --data-dir "$played" >/dev/
   shot level_list
   echo '{"cmd":"quit"}'
 } | drive "$played"
+# The first quest starts after 16 levels: its button on the home page, then the chest it pays.
+build/app/lettrova --headless --autoplay 16 --seed 7 --data-dir "$quest" >/dev/null 2>&1
+{
+  echo '{"cmd":"clock","local":"2026-03-02T10:00:00"}'
+  echo '{"cmd":"advance","seconds":4}'
+  shot quest_button
+  echo '{"cmd":"tap_node","name":"MiniQuestButton"}'
+  echo '{"cmd":"advance","seconds":1}'
+  echo '{"cmd":"tap_node","name":"ButtonOK"}'  # plays the next level
+  echo '{"cmd":"advance","seconds":1.5}'
+  echo '{"cmd":"quest","progress":12}'
+  echo '{"cmd":"complete_level"}'
+  echo '{"cmd":"advance","seconds":3}'
+  echo '{"cmd":"tap_node","name":"ButtonOK"}'  # the won quest's chest
+  echo '{"cmd":"advance","seconds":0.6}'
+  echo '{"cmd":"tap_node","name":"TapArea"}'
+  echo '{"cmd":"advance","seconds":2.6}'
+  shot quest_chest
+  echo '{"cmd":"quit"}'
+} | drive "$quest"
 ls -1 "$out"

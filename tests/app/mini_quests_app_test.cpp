@@ -287,4 +287,20 @@ TEST_F(MiniQuestsApp, ARunOutClockEndsTheQuestAndClearsTheKeyCell) {
   }
 }
 
+TEST_F(MiniQuestsApp, TheQuestCommandSetsOnlyARunningQuestWithinItsBounds) {
+  EXPECT_FALSE(Send({{"cmd", "quest"}, {"progress", 3}})["ok"]);  // no quest runs yet
+  EXPECT_FALSE(Send({{"cmd", "quest"}})["quest"]["active"]);
+  StoreQuest(3);
+  for (const json& bad : {json{{"progress", -1}}, json{{"progress", "3"}}, json{{"seconds_left", 7201}},
+                          json{{"seconds_left", 1.5}}}) {
+    json cmd = bad;
+    cmd["cmd"] = "quest";
+    EXPECT_FALSE(Send(cmd)["ok"]) << bad;
+  }
+  const json q = Do({{"cmd", "quest"}, {"progress", 7}, {"seconds_left", 60}})["quest"];
+  EXPECT_EQ(q["progress"], 7);
+  EXPECT_EQ(q["seconds_left"], 60);
+}
+
+
 }  // namespace

@@ -182,7 +182,7 @@ void RegisterPuzzleDriverCommands() {
   AddStateContributor("wheel", WheelStateJson);
   AddStateContributor("board", BoardStateJson);
   AddStateContributor("bonus", BonusStateJson);
-  AddStateContributor("quest", QuestStateJson);
+  RegisterQuestDriver();
   engine::Driver::Register("state", [](const Json&) { return Json::parse(BuildStateJson()); });
   engine::Driver::Register("start_level", [](const Json& cmd) {
     if (!cmd.contains("number") || !cmd["number"].is_number_integer())
