@@ -39,6 +39,7 @@
 #include "game/ui/MapScreen.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UiKit.h"
+#include "game/ui/gifts/GiftPopups.h"
 #include "game/ui/popups/BonusWordPopups.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -335,6 +336,7 @@ void Build(engine::Scene& scene) {
   auto* popups = popupsObject->AddComponent<Vesk::PopupManager>();
   RegisterEndLevelPopups(*popups, popupsObject);
   RegisterBonusWordPopups(*popups, popupsObject);
+  RegisterGiftPopups(*popups, popupsObject);
   RegisterHintDialogs(*popups, popupsObject);
   BuildStore(scene, popupsObject, *popups);
   popups->RegisterMissingPlaceholders(popupsObject);
