@@ -31,7 +31,8 @@ void GiftPopup::BuildLook(GiftPopup* popup, const std::string& titleKey) {
   popup->textAmount = Look::AddText(pill, "TextAmount", "", 68, {0.5f, 0.5f}, {330, 100}, engine::Color::White());
   popup->textContent = Look::AddText(frame.card, "Content", "", 44, {0.5f, 0.68f}, {760, 120}, Look::kInk, false);
   popup->textContent2 = Look::AddText(frame.card, "Content2", "", 38, {0.5f, 0.78f}, {760, 100}, Look::kSoftInk, false);
-  popup->buttonCollect = Look::AddButton(frame.card, "ButtonCollect", "Key.UI.Claim", {0.5f, 0.9f}, {560, 130});
+  // Named as every confirming button is, so scripted players take the gift as they take any dialog.
+  popup->buttonCollect = Look::AddButton(frame.card, "ButtonOK", "Key.UI.Claim", {0.5f, 0.9f}, {560, 130});
   root->SetActive(false);
 }
 
