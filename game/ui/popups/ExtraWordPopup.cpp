@@ -28,7 +28,7 @@ constexpr engine::Vec2 kCard{900, 1400};
 constexpr engine::Vec2 kRow{740, 112};
 constexpr const char* kRowName = "WordItem";
 constexpr const char* kReportFlag = "\xF0\x9F\x9A\xA9";  // triangular flag
-constexpr const char* kReportedTick = "\xE2\x9C\x93";    // check mark
+constexpr const char* kReportedTick = "\xE2\x9C\x85";    // check mark button
 
 }  // namespace
 
@@ -153,7 +153,7 @@ void ExtraWordPopup::AddRow(int index) {
   engine::Button* report = WordPopupLook::AddRoundButton(row, "ButtonReport", "", {0.77f, 0.5f}, {}, 88);
   report->Owner()->Find("Label")->SetActive(false);
   Look::AddEmoji(report->Owner(), "Icon", kReportFlag, {0.5f, 0.5f}, 56);
-  Look::AddText(report->Owner(), "Tick", kReportedTick, 52, {0.5f, 0.5f}, {88, 88}, Look::kGreenDark);
+  Look::AddEmoji(report->Owner(), "Tick", kReportedTick, {0.5f, 0.5f}, 56);
   ShowReported(report, reportedWords.count(word) > 0);
   report->onClick.Connect(LifeWatch(), [this, index] { OnButtonReportClick(index); });
   if (isTappable) {

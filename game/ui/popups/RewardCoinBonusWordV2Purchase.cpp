@@ -63,7 +63,7 @@ RewardCoinBonusWordV2Purchase* RewardCoinBonusWordV2Purchase::Build(Object* pare
   popup->textCoin = Look::AddText(amount, "TextCoin", "", 56, {0.58f, 0.5f}, {420, 96}, Look::kInk);
 
   popup->slider = Look::AddBar(card, "Slider", {0.5f, 0.56f}, {660, 60});
-  popup->textSlider = Look::AddText(card, "TextSlider", "", 38, {0.5f, 0.56f}, {640, 56}, Color::White());
+  popup->textSlider = Look::AddText(card, "TextSlider", "", 38, {0.5f, 0.56f}, {640, 56}, Look::kInk);
 
   popup->textContent = Look::AddText(card, "Content", "", 42, {0.5f, 0.66f}, {760, 130}, Look::kInk, false);
 
