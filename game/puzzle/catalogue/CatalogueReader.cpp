@@ -35,6 +35,7 @@ json_type TypeOf(od::value& v) { return v.type().value(); }
 
 // A whole number within int range (an integer, or a float without fraction); none otherwise.
 std::optional<int> Whole(od::value& v) {
+  if (int64_t i = 0; v.get_int64().get(i) == simdjson::SUCCESS) return int(i);  // the common case
   if (TypeOf(v) != json_type::number) return std::nullopt;
   od::number n = v.get_number().value();
   switch (n.get_number_type()) {
@@ -52,6 +53,10 @@ std::optional<int> Whole(od::value& v) {
 // Each Read copies a present, non-null value of the right type into `out` and returns true; a
 // wrong type is logged and leaves `out` unchanged.
 bool Read(od::value& v, std::string_view key, std::string& out, const Where& where) {
+  if (std::string_view s; v.get_string().get(s) == simdjson::SUCCESS) {  // the common case
+    out.assign(s);
+    return true;
+  }
   const json_type t = TypeOf(v);
   if (t == json_type::null) return false;
   if (t != json_type::string) {
@@ -86,6 +91,10 @@ void Read(od::value& v, std::string_view key, std::vector<std::string>& out, con
   if (!IsList(v, key, where)) return;
   out.clear();
   for (od::value e : v.get_array().value()) {
+    if (std::string_view s; e.get_string().get(s) == simdjson::SUCCESS) {
+      out.emplace_back(s);
+      continue;
+    }
     const json_type t = TypeOf(e);
     if (t == json_type::string) out.emplace_back(e.get_string().value());
     else {

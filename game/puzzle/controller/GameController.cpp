@@ -17,6 +17,7 @@
 #include "game/puzzle/controller/CoinController.h"
 #include "game/puzzle/words/ExtraWords.h"
 #include "game/puzzle/wheel/LetterWheel.h"
+#include "game/puzzle/catalogue/CataloguePreload.h"
 #include "game/puzzle/catalogue/LevelCatalogue.h"
 #include "game/puzzle/controller/LevelSaveData.h"
 #include "game/puzzle/wheel/SelectedLetters.h"
@@ -63,7 +64,10 @@ const std::vector<int>& GameController::AnalyticsLevels() {
 
 engine::Signal<int, int>& GameController::OnLoadDataDone() { return LevelCatalogue::OnLoadDataDone; }
 
-void GameController::ClearCatalogueCache() { CatalogueCache().clear(); }
+void GameController::ClearCatalogueCache() {
+  CataloguePreload::Clear();
+  CatalogueCache().clear();
+}
 
 GameController::GameController() : catalogue_(std::make_shared<LevelCatalogue>()) {}
 
@@ -86,10 +90,14 @@ void GameController::Awake() {
 void GameController::LoadData() {
   const bool variantB = MyRemoteConfigGame::UseGroupLevelA.IsModeB();
   CachedCatalogue& cached = CatalogueCache()[loadAssetLevel];
-  if (!cached.catalogue) cached.catalogue = std::make_shared<LevelCatalogue>();
   if (!cached.loaded) {
     cached.loaded = true;
-    cached.catalogue->Load(loadAssetLevel);  // a missing or broken asset logs and stays empty
+    // Read at boot on a worker, or here; a missing or broken asset logs and stays empty.
+    cached.catalogue = CataloguePreload::Take(loadAssetLevel);
+    if (!cached.catalogue) {
+      cached.catalogue = std::make_shared<LevelCatalogue>();
+      cached.catalogue->Load(loadAssetLevel);
+    }
   }
   catalogue_ = cached.catalogue;
   if (cached.variant != int(variantB)) {
