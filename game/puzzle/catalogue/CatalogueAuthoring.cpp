@@ -88,6 +88,7 @@ std::vector<HouseBuilding> BuildPackList(const PlexaroAssetLevel& asset, const B
 }
 
 void BuildPackLists(LoadAssetLevel& asset, const BuildOptions& options) {
+  asset.ExpandSharedLevelItems();
   PrepareLevelItems(asset.plexaroAssetA);
   PrepareLevelItems(asset.plexaroAssetB_1);
   asset.assetVerA = BuildPackList(asset.plexaroAssetA, options);

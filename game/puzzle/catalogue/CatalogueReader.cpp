@@ -278,9 +278,10 @@ void ReadLevelItems(od::value& v, const char* key, std::vector<LevelsItem>& out)
               [](od::value& e, LevelsItem& item, const Where& w) { ReadItem(e, item, w); });
 }
 
-// `shared` is the asset read before this one, whose level items the marker may name.
-void ReadLevelAsset(od::value& v, const char* name, PlexaroAssetLevel& out,
-                    PlexaroAssetLevel* shared, const char* sharedName) {
+// `sharedName` is the asset read before this one, whose level items the marker may name; naming it
+// sets `shares` and leaves this asset's level items empty.
+void ReadLevelAsset(od::value& v, const char* name, PlexaroAssetLevel& out, const char* sharedName,
+                    bool* shares) {
   const Where where{name};
   std::string from;
   const auto lists = out.LevelItemLists();
@@ -299,10 +300,8 @@ void ReadLevelAsset(od::value& v, const char* name, PlexaroAssetLevel& out,
     }
   });
   if (!from.empty()) {
-    if (shared && from == sharedName) {
-      // Every level-item list is the other asset's; the house files stay this asset's own.
-      const auto source = shared->LevelItemLists();
-      for (size_t i = 0; i < lists.size(); ++i) *lists[i].items = *source[i].items;
+    if (shares && from == sharedName) {
+      *shares = true;  // every level-item list is the other asset's; the house files stay its own
     } else {
       engine::Log::Error("[Catalogue] " + where.Text() + ": no level items \"" + from + "\" to share");
     }
@@ -333,12 +332,10 @@ void ReadRoot(od::document& doc, LoadAssetLevel& out) {
     const std::string_view key = member.unescaped_key().value();
     od::value v = member.value();
     if (key == "plexaroAssetA") {
-      if (present(v, 0)) ReadLevelAsset(v, "plexaroAssetA", out.plexaroAssetA, nullptr, "");
+      if (present(v, 0)) ReadLevelAsset(v, "plexaroAssetA", out.plexaroAssetA, "", nullptr);
     } else if (key == "plexaroAssetB_1") {
-      if (present(v, 1)) {
-        PlexaroAssetLevel* a = seen[0] ? &out.plexaroAssetA : nullptr;
-        ReadLevelAsset(v, "plexaroAssetB_1", out.plexaroAssetB_1, a, "plexaroAssetA");
-      }
+      if (present(v, 1))
+        ReadLevelAsset(v, "plexaroAssetB_1", out.plexaroAssetB_1, "plexaroAssetA", seen[0] ? &out.levelItemsBFromA : nullptr);
     } else if (key == "assetVerA") {
       if (present(v, 2)) ReadPackList(v, "assetVerA", out.assetVerA);
     } else if (key == "assetVerB") {

@@ -21,6 +21,14 @@ bool LoadAssetLevel::LoadFromText(const std::string& text) {
   return CatalogueReader::ReadAsset(text, text.capacity(), *this);
 }
 
+void LoadAssetLevel::ExpandSharedLevelItems() {
+  if (!levelItemsBFromA) return;
+  const auto from = plexaroAssetA.LevelItemLists();
+  const auto to = plexaroAssetB_1.LevelItemLists();
+  for (size_t i = 0; i < from.size(); ++i) *to[i].items = *from[i].items;
+  levelItemsBFromA = false;
+}
+
 std::optional<LevelData> LoadAssetLevel::GetLevelDataByLevel(int level, bool useGroupLevelB) const {
   const std::vector<HouseBuilding>& packs = PackList(useGroupLevelB);
   for (size_t p = 0; p < packs.size(); ++p) {

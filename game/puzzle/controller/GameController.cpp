@@ -50,8 +50,9 @@ struct CachedCatalogue {
   int variant = -1;  // pack-list variant numbered last (0 = A, 1 = B)
 };
 std::map<std::string, CachedCatalogue>& CatalogueCache() {
-  static std::map<std::string, CachedCatalogue> cache;
-  return cache;
+  // Never destroyed: freeing some 100,000 records at exit would only delay quitting.
+  static auto* cache = new std::map<std::string, CachedCatalogue>;
+  return *cache;
 }
 
 }  // namespace

@@ -126,17 +126,20 @@ TEST(CatalogueLoadAsset, VariantBTakesTheLevelItemsOfVariantAOnceNamed) {
     Quillo::LoadAssetLevel asset;
     engine::Log::Capture log;
     ASSERT_TRUE(asset.LoadFromText("{" + a + ",\"plexaroAssetB_1\":" + c.b + "}"));
-    const Quillo::PlexaroAssetLevel& b = asset.plexaroAssetB_1;
+    const Quillo::PlexaroAssetLevel& b = asset.LevelItems(true);
     ASSERT_EQ(b.allLevels.size(), c.levels);
     EXPECT_EQ(b.Daily.size(), c.levels);
     if (c.levels) {
       EXPECT_EQ(b.allLevels[0].TextFile, "k1");
       EXPECT_EQ(b.allLevels[0].Rewarding, "5 coins");
     }
-    ASSERT_EQ(b.Houses.size(), 1u);  // the house files stay variant B's own
-    EXPECT_EQ(b.Houses[0].TextFile, "house_b");
+    ASSERT_EQ(asset.plexaroAssetB_1.Houses.size(), 1u);  // the house files stay variant B's own
+    EXPECT_EQ(asset.plexaroAssetB_1.Houses[0].TextFile, "house_b");
     EXPECT_EQ(asset.plexaroAssetA.Houses[0].TextFile, "house_a");
     if (c.logged) EXPECT_TRUE(log.Contains(c.logged));
+    // Authoring works on whole variants: B then holds its own copy.
+    asset.ExpandSharedLevelItems();
+    EXPECT_EQ(asset.plexaroAssetB_1.allLevels.size(), c.levels);
   }
 }
 
