@@ -80,6 +80,8 @@ class App {
   void Frame(float dt, bool render);
   void HandleEvent(const InputEvent& e);
   void RenderFrame();
+  // Hash of what the current frame would draw, without drawing it.
+  uint64_t FrameSignatureHash();
 
   AppOptions options_;
   struct Services;
