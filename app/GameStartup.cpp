@@ -94,7 +94,8 @@ bool StartGame(const GameOptions& options) {
     return false;
   }
   // The catalogue is read on a worker while the loading screen runs; the game scene takes it.
-  if (options.scene != "Placeholder") Quillo::CataloguePreload::Start();
+  if (options.scene != "Placeholder")
+    Quillo::CataloguePreload::Start(Quillo::MyRemoteConfigGame::UseGroupLevelA.IsModeB());
   engine::SceneManager::Load(options.scene);
   return true;
 }

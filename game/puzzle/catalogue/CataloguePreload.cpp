@@ -9,30 +9,32 @@ namespace Quillo {
 namespace {
 
 // Workers by asset path; touched by the main thread only (the workers only fill their result).
-std::map<std::string, std::future<std::shared_ptr<LevelCatalogue>>>& Workers() {
-  static std::map<std::string, std::future<std::shared_ptr<LevelCatalogue>>> workers;
+std::map<std::string, std::future<CataloguePreload::Preloaded>>& Workers() {
+  static std::map<std::string, std::future<CataloguePreload::Preloaded>> workers;
   return workers;
 }
 
 }  // namespace
 
-void CataloguePreload::Start(const std::string& path) {
+void CataloguePreload::Start(bool useGroupLevelB, const std::string& path) {
   auto& workers = Workers();
   if (workers.count(path)) return;
-  workers.emplace(path, std::async(std::launch::async, [path] {
-                    auto catalogue = std::make_shared<LevelCatalogue>();
-                    catalogue->Load(path);  // logs on its own when missing or broken
-                    return catalogue;
+  workers.emplace(path, std::async(std::launch::async, [path, useGroupLevelB] {
+                    Preloaded p{std::make_shared<LevelCatalogue>(), useGroupLevelB};
+                    p.catalogue->Load(path);  // logs on its own when missing or broken
+                    p.catalogue->LoadAssetHouseInfo(useGroupLevelB);
+                    p.catalogue->CreateCategoryLevelDatas();
+                    return p;
                   }));
 }
 
-std::shared_ptr<LevelCatalogue> CataloguePreload::Take(const std::string& path) {
+CataloguePreload::Preloaded CataloguePreload::Take(const std::string& path) {
   auto& workers = Workers();
   auto it = workers.find(path);
-  if (it == workers.end()) return nullptr;
-  std::shared_ptr<LevelCatalogue> catalogue = it->second.get();
+  if (it == workers.end()) return {};
+  Preloaded p = it->second.get();
   workers.erase(it);
-  return catalogue;
+  return p;
 }
 
 void CataloguePreload::Clear() {

@@ -93,8 +93,11 @@ void GameController::LoadData() {
   CachedCatalogue& cached = CatalogueCache()[loadAssetLevel];
   if (!cached.loaded) {
     cached.loaded = true;
-    // Read at boot on a worker, or here; a missing or broken asset logs and stays empty.
-    cached.catalogue = CataloguePreload::Take(loadAssetLevel);
+    // Read and numbered at boot on a worker, or read here; a missing or broken asset logs and
+    // stays empty.
+    const CataloguePreload::Preloaded preloaded = CataloguePreload::Take(loadAssetLevel);
+    cached.catalogue = preloaded.catalogue;
+    if (cached.catalogue) cached.variant = int(preloaded.useGroupLevelB);
     if (!cached.catalogue) {
       cached.catalogue = std::make_shared<LevelCatalogue>();
       cached.catalogue->Load(loadAssetLevel);
