@@ -15,6 +15,7 @@
 #include "game/puzzle/scene/MainGridScene.h"
 #include "game/puzzle/controller/PuzzleDriverCommands.h"
 #include "game/puzzle/wheel/WheelDriverCommands.h"
+#include "game/services/IAPDriverCommands.h"
 #include "game/services/ServicesCore.h"
 
 namespace lettrova {
@@ -62,6 +63,7 @@ void RegisterGameDriverCommands() {
   Quillo::RegisterPuzzleDriverCommands();
   Quillo::RegisterWheelDriverCommands();
   Quillo::RegisterConfigDriverCommands();
+  Quillo::RegisterIAPDriverCommands();
 }
 
 void StartRemoteConfig() {

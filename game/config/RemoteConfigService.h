@@ -37,6 +37,9 @@ class RemoteConfigService {
   static constexpr double kDefaultTimeoutSeconds = 5.0;
   /// Seconds fetches are refused after an HTTP 429 answer.
   static constexpr double kThrottleSeconds = 60.0;
+  /// Largest value kept (the game's values are small JSON objects), and largest answer read.
+  static constexpr size_t kMaxValueBytes = 16 * 1024;
+  static constexpr size_t kMaxAnswerBytes = 1024 * 1024;
   /// The cache file's name in the data folder.
   static constexpr const char* kCacheFileName = "remote_config.json";
 
@@ -52,6 +55,9 @@ class RemoteConfigService {
   /// Registers the values used for keys that no activated fetch holds; `onDone` (optional) runs
   /// on the main thread once they are in place. Also loads the cache of the last run.
   void SetDefaults(const Values& defaults, std::function<void()> onDone = {});
+  /// The key -> text map of a fetch answer, or none with the reason in `why`. A value that is
+  /// not a string is kept as its JSON text; a value past kMaxValueBytes is dropped with a log line.
+  static std::optional<Values> ParseAnswer(const std::string& body, std::string& why);
   /// Asks the endpoint now (no cached answer is reused); `onDone` runs on the main thread with
   /// how the call ended, after Info() has been updated.
   void Fetch(std::function<void(FetchTaskState)> onDone);

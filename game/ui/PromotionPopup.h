@@ -5,6 +5,8 @@ namespace Quillo {
 
 class PromotionPopup {
  public:
+  /// False until the feature lands: its buttons and popups stay hidden from players.
+  static constexpr bool IsBuilt = false;
   /// Ads shown since the promotion data was last reset (none counted yet).
   static int CountAdsShown() { return 0; }
   /// Starts the promotion data afresh (nothing yet).

@@ -6,11 +6,12 @@
 #include "game/puzzle/controller/GameController.h"
 #include "game/puzzle/words/LoadAllWordsDictionaryWorker.h"
 #include "game/services/GameAnalytics.h"
+#include "game/services/MyAdsManager.h"
 
 namespace Quillo {
 
 void GameController::RefreshCoinsLabel() {
-  if (CoinController* coins = CoinController::Instance()) coins->SetCoinsText(Coins());
+  if (CoinController* coins = CoinController::Instance()) coins->ShowBalance(Coins());
 }
 
 void GameController::GiveCoins(int coins, bool applyMultiplier) {
@@ -35,12 +36,14 @@ void GameController::GiveCoinsIAP(int coins, bool isRemoveAds) {
 void GameController::GiveCoinsIAPNoAds(int coins) {
   GiveCoinsIAP(coins, true);
   SetIsPurchaseRemoveAds(true);
+  MyAdsManager::HideAllAdsWhenActiveUnlock();
 }
 
 void GameController::GiveCoinsIAPPack(int coins, int freeHints) {
   GiveCoinsIAP(coins, false);
   SetCountingKeyHint1(CountingKeyHint1() + freeHints);
   SetCountingKeyHintTarget(CountingKeyHintTarget() + freeHints);
+  RefreshHintButtons();
 }
 
 void GameController::GiveCoinsIAPSparPaket(int coins) { GiveCoinsIAPPack(coins, 5); }

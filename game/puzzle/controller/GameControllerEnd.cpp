@@ -15,6 +15,7 @@
 #include "game/events/MiniQuest1Popup.h"
 #include "game/events/MiniQuestButton.h"
 #include "game/framework/PopupManager.h"
+#include "game/framework/SaveManager.h"
 #include "game/framework/ScreenManager.h"
 #include "game/puzzle/controller/GameController.h"
 #include "game/puzzle/wheel/LetterText.h"
@@ -86,6 +87,7 @@ void GameController::CompleteLevel(const ActiveLevel& level, bool isTest) {
   if (!replay && IsFirstDayPlayGame()) GameAnalytics::SetProperties("Day_1_Level", std::to_string(number));
 
   LastCompletedLevelNumber = std::max(LastCompletedLevelNumber, number);
+  Vesk::SaveManager::RequestSaveIfAny();  // a finished level must survive a crash
 
   if (LoadAssetUserWeeklyRanking::IsReachLevel()) LoadAssetUserWeeklyRanking::CheckWeeklyRanking();
   FindWordSugget(level, 2, "");
@@ -167,10 +169,12 @@ engine::Task GameController::EndLevelSequence(ValueList data) {
   MyAdsManager::IsShowAdsFullAtEndLevel = MyAdsManager::ShowInterstitialV3();
   co_await engine::WaitSeconds(data[16].AsFloat());
 
-  // The reward box of the level just completed.
+  // The reward box of the level just completed; a replayed level has paid its box already.
   const auto& items = PlexaroAsset().AllLevels();
   const int last = LastCompletedLevelNumber;
-  if (last >= 1 && size_t(last) <= items.size()) {
+  if (data[1].AsBool()) {
+    engine::Log::Info("[GameController] Replayed level: no level reward");
+  } else if (last >= 1 && size_t(last) <= items.size()) {
     const LevelsItem& item = items[size_t(last - 1)];
     if (item.RewardQuantity > 0) {
       ValueList reward{Value::Of(item.Type), Value(item.RewardQuantity)};

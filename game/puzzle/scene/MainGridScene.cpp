@@ -23,6 +23,7 @@
 #include "game/puzzle/board/WordBoardGrid.h"
 #include "game/puzzle/board/WordBoardList.h"
 #include "game/puzzle/board/WordBoardView.h"
+#include "game/services/StorePopupSetup.h"
 #include "game/text/LanguagesManager.h"
 #include "game/time/GameData.h"
 #include "game/time/TimeControllerLocal.h"
@@ -100,6 +101,8 @@ Object* BuildTopBar(Object* canvas, UIController* ui, CoinController* coins) {
 
   engine::Image* pill = AddRounded(bar, "CoinContainer", {0.83f, 0.55f}, {270, 96}, kPanel, 48);
   ui->coinContainer = pill->Owner();
+  pill->raycastTarget = true;  // a tap on the coins opens the store
+  pill->Owner()->AddComponent<engine::Button>()->onClick.Connect(pill->Owner()->LifeWatch(), OpenStore);
   engine::EmojiImage* coin = AddEmoji(pill->Owner(), "CoinIcon", "\xF0\x9F\xAA\x99", {0, 0.5f}, {80, 80});  // coin
   coin->Owner()->Transform().SetAnchoredPosition({52, 0});
   engine::Text* text = AddText(pill->Owner(), "CoinsText", "0", 50, {0.5f, 0.5f}, {150, 80}, kInk);
@@ -319,6 +322,7 @@ void Build(engine::Scene& scene) {
   popupsObject->Transform().Stretch();
   auto* popups = popupsObject->AddComponent<Vesk::PopupManager>();
   RegisterEndLevelPopups(*popups, popupsObject);
+  BuildStore(scene, popupsObject, *popups);
   popups->RegisterMissingPlaceholders(popupsObject);
 
   scene.Root()->AddChild(std::move(uiObject));
