@@ -180,7 +180,12 @@ void ReadCategory(od::value& v, CategoryInfo& out, const Where& where) {
     if (key == "displayName") Read(value, key, out.displayName, where);
     else if (key == "furniture") Read(value, key, out.furniture, where);
     else if (key == "coinsAwarded") Read(value, key, out.coinsAwarded, where);
-    else if (key == "levelFiles") Read(value, key, out.levelFiles, where);
+    else if (key == "levelFiles") {
+      Read(value, key, out.levelFiles, where);
+      // The lists parallel to it come next: one allocation each instead of growing.
+      for (auto* list : {&out.listTips, &out.listDifficults, &out.listBackground}) list->reserve(out.levelFiles.size());
+      out.listLevels.reserve(out.levelFiles.size());
+    }
     else if (key == "listLevels") Read(value, key, out.listLevels, where);
     else if (key == "listTips") Read(value, key, out.listTips, where);
     else if (key == "listDifficults") Read(value, key, out.listDifficults, where);
