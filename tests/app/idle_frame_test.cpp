@@ -1,7 +1,7 @@
 // The window draws only frames that differ from the one on screen: through the real game, the
 // game screen settles to one frame signature (so the window sleeps), and a visible change (a
-// swiped word) gives a new one at once. The pacing rule itself
-// is checked case by case.
+// swiped word) gives a new one at once, and drawing the same screen again rasterises no text.
+// The pacing rule itself is checked case by case.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -14,6 +14,10 @@
 #include "engine/platform/App.h"
 #include "engine/platform/Driver.h"
 #include "engine/platform/FramePacer.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/UiRenderer.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -97,6 +101,26 @@ TEST_F(IdleFrameTest, SettledScreenKeepsItsSignatureAndChangesShowAtOnce) {
   EXPECT_NE(app->FrameSignatureHash(), settled) << "a found word did not change the frame";
   EXPECT_TRUE(Settle()) << "the game screen never stops changing after a word";
   EXPECT_NE(app->FrameSignatureHash(), settled) << "the found word left no trace on the board";
+}
+
+TEST_F(IdleFrameTest, RedrawingTheSameScreenRasterisesNoText) {
+  Send({{"cmd", "advance"}, {"seconds", 3}});
+  ASSERT_TRUE(Send({{"cmd", "start_level"}, {"number", 2}})["ok"]);
+  ASSERT_TRUE(Settle());
+  auto renderer = engine::CreateOffscreenRenderer(540, 960);
+  auto* sdl = dynamic_cast<engine::SdlRenderer*>(renderer.get());
+  ASSERT_NE(sdl, nullptr);
+  engine::Painter painter(*renderer);
+  auto draw = [&] {
+    renderer->BeginFrame(engine::Color::Hex(0x1d2433));
+    engine::UiRenderer::Draw(painter);
+    renderer->EndFrame();
+  };
+  draw();
+  const uint64_t first = sdl->RasterisedTextCount();
+  EXPECT_GT(first, 0u);  // the level number, the coin counter, the wheel's letters
+  for (int i = 0; i < 3; ++i) draw();
+  EXPECT_EQ(sdl->RasterisedTextCount(), first) << "texts were rasterised again for an unchanged screen";
 }
 
 }  // namespace
