@@ -1,15 +1,36 @@
 #include "game/config/ServiceOptions.h"
 
+#include "engine/platform/Http.h"
 #include "game/config/MyRemoteConfigManager.h"
+#include "game/services/backend/ServiceSuite.h"
 #include "game/time/TimeControllerServer.h"
 
 namespace Quillo {
+namespace {
+// "--services ok|fail" and "--analytics-url URL" set up the service suite.
+bool ApplySuiteOption(const std::string& option, const std::string& value, std::string* error) {
+  ServiceSettings settings = ServiceSuite::Settings();
+  std::string base, path;
+  if (option == "--services" && (value == "ok" || value == "fail")) {
+    settings.fail = value == "fail";
+  } else if (option == "--analytics-url" && engine::Http::SplitWebUrl(value, base, path)) {
+    settings.collectorUrl = value;
+  } else {
+    if (error)
+      *error = option == "--services" ? "--services wants ok or fail, not " + value
+                                      : "--analytics-url wants an http:// or https:// address, not " + value;
+    return false;
+  }
+  ServiceSuite::Configure(settings);
+  return true;
+}
+}  // namespace
 
 bool ApplyServiceOptions(std::vector<std::string>& args, std::string* error) {
   std::vector<std::string> rest;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a != "--remote-config" && a != "--time-server") {
+    if (a != "--remote-config" && a != "--time-server" && a != "--services" && a != "--analytics-url") {
       rest.push_back(a);
       continue;
     }
@@ -19,7 +40,8 @@ bool ApplyServiceOptions(std::vector<std::string>& args, std::string* error) {
     }
     const std::string& value = args[++i];
     if (a == "--remote-config") MyRemoteConfigManager::SetEndpoint(value);
-    else TimeControllerServer::SetServerAddress(value);
+    else if (a == "--time-server") TimeControllerServer::SetServerAddress(value);
+    else if (!ApplySuiteOption(a, value, error)) return false;
   }
   args = std::move(rest);
   return true;

@@ -6,8 +6,10 @@
 namespace Quillo {
 
 /// Takes "--remote-config URL" (http(s)://, file:// or a local JSON file path) and
-/// "--time-server URL" (the world-time server) out of `args` and applies them; other arguments
-/// stay. False (with `error` set) when an option lacks its value.
+/// "--time-server URL" (the world-time server), "--services ok|fail" (a start of the service suite
+/// that fails) and "--analytics-url URL" (an http(s):// analytics collector) out of `args` and
+/// applies them; other arguments stay. False (with `error` set) when an option lacks its value or
+/// the value is not one the option takes.
 bool ApplyServiceOptions(std::vector<std::string>& args, std::string* error = nullptr);
 
 }  // namespace Quillo
