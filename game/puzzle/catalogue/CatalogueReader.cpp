@@ -90,7 +90,7 @@ bool IsList(od::value& v, std::string_view key, const Where& where) {
 void Read(od::value& v, std::string_view key, std::vector<std::string>& out, const Where& where) {
   if (!IsList(v, key, where)) return;
   out.clear();
-  for (od::value e : v.get_array().value()) {
+  for (od::value e : od::array(v.get_array().value())) {
     if (std::string_view s; e.get_string().get(s) == simdjson::SUCCESS) {
       out.emplace_back(s);
       continue;
@@ -108,7 +108,7 @@ void Read(od::value& v, std::string_view key, std::vector<std::string>& out, con
 void Read(od::value& v, std::string_view key, std::vector<int>& out, const Where& where) {
   if (!IsList(v, key, where)) return;
   out.clear();
-  for (od::value e : v.get_array().value()) {
+  for (od::value e : od::array(v.get_array().value())) {
     if (std::optional<int> n = Whole(e)) out.push_back(*n);
     else WrongType(where, key, "a list of whole numbers");
   }
@@ -121,7 +121,7 @@ bool ForEachField(od::value& v, const Where& where, F&& field) {
     NotAnObject(where);
     return false;
   }
-  for (auto member : v.get_object().value()) {
+  for (auto member : od::object(v.get_object().value())) {
     const std::string_view key = member.unescaped_key().value();
     od::value value = member.value();
     field(key, value);
@@ -213,14 +213,14 @@ bool ReadColor(od::value& v, engine::Color& out) {
   };
   const json_type t = TypeOf(v);
   if (t == json_type::object) {
-    for (auto member : v.get_object().value()) {
+    for (auto member : od::object(v.get_object().value())) {
       const std::string_view key = member.unescaped_key().value();
       od::value e = member.value();
       const size_t i = key == "r" ? 0 : key == "g" ? 1 : key == "b" ? 2 : key == "a" ? 3 : 4;
       if (i < 4) number(e, i);
     }
   } else if (t == json_type::array) {
-    for (od::value e : v.get_array().value()) number(e, count++);
+    for (od::value e : od::array(v.get_array().value())) number(e, count++);
     if (count != 3 && count != 4) return false;
   } else if (t == json_type::string) {
     std::string s(v.get_string().value());
@@ -258,7 +258,7 @@ void ReadPack(od::value& v, HouseBuilding& out, const Where& where) {
     else if (key == "categoryInfos") {
       if (!IsList(value, key, where)) return;
       out.categoryInfos.clear();
-      for (od::value c : value.get_array().value()) {
+      for (od::value c : od::array(value.get_array().value())) {
         const long i = long(out.categoryInfos.size());
         ReadCategory(c, out.categoryInfos.emplace_back(), Where{"categoryInfos", i});
       }
@@ -271,7 +271,7 @@ template <class T, class F>
 void ReadRecords(od::value& v, const char* key, const Where& where, std::vector<T>& out, F read) {
   if (!IsList(v, key, where)) return;
   out.clear();
-  for (od::value e : v.get_array().value()) {
+  for (od::value e : od::array(v.get_array().value())) {
     const long i = long(out.size());
     read(e, out.emplace_back(), Where{key, i});
   }
@@ -320,7 +320,7 @@ void ReadPackList(od::value& v, const char* key, std::vector<HouseBuilding>& out
     engine::Log::Error(std::string("[Catalogue] Pack list \"") + key + "\" is not a list");
     return;
   }
-  for (od::value e : v.get_array().value()) {
+  for (od::value e : od::array(v.get_array().value())) {
     const long i = long(out.size());
     ReadPack(e, out.emplace_back(), Where{key, i});
   }
@@ -333,7 +333,7 @@ void ReadRoot(od::document& doc, LoadAssetLevel& out) {
     seen[i] = TypeOf(v) != json_type::null;
     return seen[i];
   };
-  for (auto member : doc.get_object().value()) {
+  for (auto member : od::object(doc.get_object().value())) {
     const std::string_view key = member.unescaped_key().value();
     od::value v = member.value();
     if (key == "plexaroAssetA") {
