@@ -15,6 +15,7 @@
 #include "game/puzzle/controller/PuzzleDriverCommands.h"
 #include "game/puzzle/wheel/WheelDriverCommands.h"
 #include "game/services/ServicesCore.h"
+#include "game/services/ads/AdsDriverCommands.h"
 
 namespace lettrova {
 
@@ -61,6 +62,7 @@ void RegisterGameDriverCommands() {
   Quillo::RegisterPuzzleDriverCommands();
   Quillo::RegisterWheelDriverCommands();
   Quillo::RegisterConfigDriverCommands();
+  Quillo::RegisterAdsDriverCommands();
 }
 
 void StartRemoteConfig() {

@@ -6,8 +6,10 @@
 namespace Quillo {
 
 /// Takes "--remote-config URL" (http(s)://, file:// or a local JSON file path) and
-/// "--time-server URL" (the world-time server) out of `args` and applies them; other arguments
-/// stay. False (with `error` set) when an option lacks its value.
+/// "--time-server URL" (the world-time server), "--ads fill|nofill|error|slow" (how the ad network
+/// answers) and "--ads-value MICROS" (the paid value of each ad impression) out of `args` and
+/// applies them; other arguments stay. False (with `error` set) when an option lacks its value
+/// or has a bad one.
 bool ApplyServiceOptions(std::vector<std::string>& args, std::string* error = nullptr);
 
 }  // namespace Quillo

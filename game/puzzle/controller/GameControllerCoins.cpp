@@ -6,6 +6,7 @@
 #include "game/puzzle/controller/GameController.h"
 #include "game/puzzle/words/LoadAllWordsDictionaryWorker.h"
 #include "game/services/GameAnalytics.h"
+#include "game/services/MyAdsManager.h"
 
 namespace Quillo {
 
@@ -35,6 +36,7 @@ void GameController::GiveCoinsIAP(int coins, bool isRemoveAds) {
 void GameController::GiveCoinsIAPNoAds(int coins) {
   GiveCoinsIAP(coins, true);
   SetIsPurchaseRemoveAds(true);
+  MyAdsManager::HideAllAdsWhenActiveUnlock();
 }
 
 void GameController::GiveCoinsIAPPack(int coins, int freeHints) {

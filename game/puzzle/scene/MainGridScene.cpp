@@ -23,6 +23,9 @@
 #include "game/puzzle/board/WordBoardGrid.h"
 #include "game/puzzle/board/WordBoardList.h"
 #include "game/puzzle/board/WordBoardView.h"
+#include "game/services/MyAdsManager.h"
+#include "game/services/RewardAdButton.h"
+#include "game/services/ads/AdPopups.h"
 #include "game/text/LanguagesManager.h"
 #include "game/time/GameData.h"
 #include "game/time/TimeControllerLocal.h"
@@ -216,6 +219,7 @@ GameScreen* BuildGame(Object* screens, GameController* gc, UIController* ui) {
   ui->coinsTargetHintIcon = hints->targetPrice->Owner()->Parent()->Find("Coin");
   ui->coinsPerMultiHintText = hints->multiPrice;
   gc->tutorialShowIntro = TutorialShowIntro::Build(page);
+  ui->btnAdToReward = RewardAdButton::Build(page, {0.9f, 0.135f})->Owner();
 
   // Blocks every press on the page while a completed level winds down.
   Object* overlay = page->CreateChild("Overlay");
@@ -319,10 +323,12 @@ void Build(engine::Scene& scene) {
   popupsObject->Transform().Stretch();
   auto* popups = popupsObject->AddComponent<Vesk::PopupManager>();
   RegisterEndLevelPopups(*popups, popupsObject);
+  RegisterAdPopups(*popups, popupsObject);
   popups->RegisterMissingPlaceholders(popupsObject);
 
   scene.Root()->AddChild(std::move(uiObject));
   scene.Root()->AddChild(std::move(controllerObject));
+  MyAdsManager::Build(scene);
 }
 
 void Register() {
