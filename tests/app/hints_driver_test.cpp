@@ -35,6 +35,7 @@ TEST(HintDriver, PressesEachHintButtonAndTapsTheTargetCell) {
     ASSERT_TRUE(app.Init());
     ASSERT_TRUE(lettrova::StartGame({}));
     Send({{"cmd", "advance"}, {"seconds", 2.5}});
+    ASSERT_TRUE(Send({{"cmd", "ads"}, {"consent", true}})["ok"]);  // the new player's ad question
     Quillo::GameController* gc = Quillo::GameController::Instance();
     ASSERT_NE(gc, nullptr);
 

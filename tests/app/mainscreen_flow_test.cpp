@@ -97,6 +97,7 @@ TEST_F(MainScreenFlowTest, LoadingWaitsForTheBarAndTheOfflineFetchThenOpensLevel
 TEST_F(MainScreenFlowTest, HomePlayButtonLevelListAndBackKey) {
   Launch();
   ASSERT_EQ(Screen(), "game");
+  ASSERT_TRUE(Send({{"cmd", "ads"}, {"consent", true}})["ok"]);  // the new player's ad question
   ASSERT_TRUE(Send({{"cmd", "complete_level"}})["ok"]);
   ASSERT_TRUE(WaitForHome());
   Send({{"cmd", "advance"}, {"seconds", 1.5}});  // the level-up count runs from 1 to 2
