@@ -41,6 +41,7 @@ Json State() {
               {"can_close", layer && layer->CanClose()},
               {"interstitial_ready", AdNetwork::IsInterstitialReady()},
               {"rewarded_ready", AdNetwork::IsRewardedReady()},
+              {"shown_at_end_level", MyAdsManager::IsShowAdsFullAtEndLevel},
               {"last_interstitial", m ? m->lastInterstitial : "none"},
               {"last_rewarded", m ? m->lastRewarded : "none"},
               {"isReady", m && m->isReady},

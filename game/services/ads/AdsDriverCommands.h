@@ -11,7 +11,8 @@ namespace Quillo {
 
 /// The ad state as JSON object text: "consent" (null, "personalised" or "not_personalised"),
 /// "consent_dialog", "fill", "banner_shown", "showing" (null, "interstitial", "rewarded"),
-/// "can_close", "interstitial_ready", "rewarded_ready", "last_interstitial", "last_rewarded",
+/// "can_close", "interstitial_ready", "rewarded_ready", "shown_at_end_level" (the end of the
+/// current level counted a full-screen ad), "last_interstitial", "last_rewarded",
 /// "isReady", "canShowAds", "isFirstShowAds", "cool_down_left", "count_level_complete",
 /// "count_interstitials", "count_get_reward", "count_free_reward", "promotion_ads",
 /// "ads_removed", "screen_ratio" and "revenue" {"user_lifetime_value", "user_level_50_value",
