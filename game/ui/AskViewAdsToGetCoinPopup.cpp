@@ -52,7 +52,7 @@ AskViewAdsToGetCoinPopup* AskViewAdsToGetCoinPopup::Build(engine::Object* parent
   engine::Image* closeImage = UiKit::AddRounded(close, "Back", {0.5f, 0.5f}, {110, 110}, UiKit::kTrack, 55);
   closeImage->raycastTarget = true;
   popup->closeButton = close->AddComponent<engine::Button>();
-  UiKit::AddText(close, "Cross", "\xE2\x9C\x95", 60, {0.5f, 0.5f}, {100, 100}, UiKit::kInk);
+  UiKit::AddText(close, "Cross", "\xC3\x97", 80, {0.5f, 0.46f}, {100, 100}, UiKit::kInk);
   return popup;
 }
 

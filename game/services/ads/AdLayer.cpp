@@ -42,7 +42,7 @@ const Creative& CreativeAt(int index) {
   return kCreatives[((index % n) + n) % n];
 }
 
-constexpr Color kAdDark{28, 24, 52, 235};
+constexpr Color kAdDark{28, 24, 52, 255};
 constexpr Color kAdTag{243, 196, 38, 255};
 
 // A small "Anzeige" tag in the corner of an ad.
@@ -129,7 +129,7 @@ AdLayer* AdLayer::Build(Object* parent) {
   closeImage->kind = engine::ImageKind::Ellipse;
   closeImage->SetColor({255, 255, 255, 230});
   layer->closeButton = close->AddComponent<engine::Button>();
-  UiKit::AddText(close, "Cross", "\xE2\x9C\x95", 70, {0.5f, 0.5f}, {110, 110}, UiKit::kInk);  // ✕
+  UiKit::AddText(close, "Cross", "\xC3\x97", 90, {0.5f, 0.46f}, {110, 110}, UiKit::kInk);  // ×
   return layer;
 }
 
@@ -185,7 +185,7 @@ void AdLayer::PresentBanner(int creative) {
   const Creative& c = CreativeAt(creative);
   if (engine::EmojiImage* icon = bannerIcon.Get()) icon->emoji = c.emoji;
   if (engine::Text* t = bannerTitle.Get()) t->SetText(c.title);
-  if (Object* b = banner.Get()) b->SetActive(true);
+  if (Object* b = banner.Get()) b->SetActive(showing_ == Card::None);
   PlaceBanner();
 }
 
@@ -211,6 +211,8 @@ void AdLayer::ShowCard(Card kind, int creative) {
   if (engine::EmojiImage* art = cardArt.Get()) art->emoji = c.emoji;
   if (engine::Text* t = cardTitle.Get()) t->SetText(c.title);
   if (engine::Text* t = cardBody.Get()) t->SetText(c.body);
+  // A full-screen ad covers the banner too.
+  if (Object* b = banner.Get()) b->SetActive(false);
   if (Object* o = card.Get()) {
     o->SetActive(true);
     if (!IsConsentShown()) o->SetAsLastSibling();
@@ -231,6 +233,7 @@ bool AdLayer::Close() {
   const bool watched = elapsed_ >= kRewardedSeconds;
   showing_ = Card::None;
   if (Object* o = card.Get()) o->SetActive(false);
+  if (Object* b = banner.Get()) b->SetActive(AdNetwork::IsBannerShown());
   if (kind == Card::Interstitial) {
     auto closed = std::move(interstitialClosed_);
     interstitialClosed_ = nullptr;
@@ -292,6 +295,13 @@ void AdLayer::Update() {
   RefreshCard();
 }
 
-void AdLayer::LateUpdate() { PlaceBanner(); }
+void AdLayer::LateUpdate() {
+  PlaceBanner();
+  // A full-screen card also covers the banner's strip under the canvas.
+  if (Object* c = card.Get(); c && c->ActiveSelf()) {
+    const Vec2 bottom = engine::UiCanvas::PixelsToCanvas(ScreenSize());
+    c->Transform().Stretch(0, 0, 0, std::min(0.f, engine::CanvasSize().y - bottom.y));
+  }
+}
 
 }  // namespace Quillo::Ads

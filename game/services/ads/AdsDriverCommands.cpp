@@ -79,6 +79,12 @@ Json AdsCommand(const Json& cmd) {
     if (!layer || !layer->AnswerConsent(cmd["consent"].get<bool>()))
       throw engine::DriverError("the consent dialog is not shown");
   }
+  if (cmd.contains("show")) {
+    const Json& what = cmd["show"];
+    if (what == "interstitial") MyAdsManager::ShowAdsInterstitialImmediate();
+    else if (what == "rewarded") MyAdsManager::ShowRewardedVideo(nullptr, nullptr);
+    else throw engine::DriverError("\"show\" is interstitial or rewarded");
+  }
   if (cmd.value("close", false)) {
     AdLayer* layer = Layer();
     if (!layer || !layer->Close()) throw engine::DriverError("no ad card can be closed now");

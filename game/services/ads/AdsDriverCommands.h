@@ -4,6 +4,7 @@
 //   {"cmd":"ads","fill":"nofill"}       sets the fill (fill, nofill, error, slow) first
 //   {"cmd":"ads","value":MICROS}        sets the paid value of each impression first
 //   {"cmd":"ads","consent":true|false}  answers the consent dialog as its buttons do
+//   {"cmd":"ads","show":"interstitial"|"rewarded"}  shows one now (no reward is paid)
 //   {"cmd":"ads","close":true}          closes the ad card as its close button does
 #include <string>
 
