@@ -189,7 +189,10 @@ bool PlayLevel(engine::App& app, int number, int& swiped, std::string* why) {
 AutoplayResult Autoplay(engine::App& app, int levels, std::ostream* out) {
   AutoplayResult result;
   const auto start = std::chrono::steady_clock::now();
+  // The loading scene runs first; the controller (and the saved progress) exists only once the
+  // game scene has opened, so wait for it before choosing where to start.
   app.Step(1);
+  for (int frame = 0; frame < 600 && !GameController::Instance(); ++frame) app.Step(1);
   for (int k = 0; k < levels; ++k) {
     GameController* gc = GameController::Instance();
     const int number = (gc ? gc->LastCompletedLevelNumber : 0) + 1;

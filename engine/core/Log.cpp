@@ -27,7 +27,20 @@ const char* Prefix(LogLevel l) {
 }
 }  // namespace
 
+// A line past kMaxLineBytes keeps its start (cut at a whole UTF-8 character) and says how much
+// was left out, so an outside text of megabytes cannot flood the log file.
+std::string Clip(std::string_view text) {
+  size_t cut = kMaxLineBytes;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(text.substr(0, cut)) + " ... (" + std::to_string(text.size() - cut) + " more bytes)";
+}
+
 void Write(LogLevel level, std::string_view text) {
+  std::string clipped;
+  if (text.size() > kMaxLineBytes) {
+    clipped = Clip(text);
+    text = clipped;
+  }
   State& s = S();
   // Sinks run under the lock so captures from worker threads stay consistent; a sink must not log.
   std::lock_guard lock(s.mutex);

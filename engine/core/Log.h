@@ -15,6 +15,9 @@ struct LogLine {
 };
 
 namespace Log {
+/// Longest line written; a longer one is cut there and ends in how many bytes were left out.
+inline constexpr size_t kMaxLineBytes = 4096;
+
 /// Writes one line at level log.
 void Info(std::string_view text);
 /// Writes one line at level warning.

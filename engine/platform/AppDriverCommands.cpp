@@ -1,4 +1,5 @@
 // The engine's own driver commands: frames, time, pointer, keys, app state, UI, logs, prefs.
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Clock.h"
@@ -42,6 +43,40 @@ void Tap(App& app, Vec2 p) {
   app.Step(1);
 }
 
+// One command runs at most a day of game time, so a typo cannot block the driver for months.
+constexpr int64_t kMaxStepFrames = 5'184'000;  // a day at 60 frames a second
+constexpr double kMaxAdvanceSeconds = 86'400;
+
+// A screenshot goes to a PNG file in an existing ordinary folder: never a device, a process
+// file or a name with a NUL in it.
+bool IsScreenshotPath(const std::string& path, std::string& why) {
+  namespace fs = std::filesystem;
+  if (path.find('\0') != std::string::npos) {
+    why = "contains a NUL character";
+    return false;
+  }
+  const fs::path p = fs::absolute(fs::path(path)).lexically_normal();
+  if (p.extension() != ".png") {
+    why = "must end in .png";
+    return false;
+  }
+  for (const char* system : {"/proc", "/sys", "/dev"})
+    if (p.string().rfind(std::string(system) + "/", 0) == 0) {
+      why = "is inside " + std::string(system);
+      return false;
+    }
+  std::error_code ec;
+  if (!fs::is_directory(p.parent_path(), ec)) {
+    why = "is not in an existing folder";
+    return false;
+  }
+  if (fs::exists(p, ec) && !fs::is_regular_file(p, ec)) {
+    why = "names something that is not a file";
+    return false;
+  }
+  return true;
+}
+
 const char* LevelName(LogLevel l) {
   switch (l) {
     case LogLevel::Log: return "log";
@@ -55,15 +90,23 @@ const char* LevelName(LogLevel l) {
 void App::RegisterDriverCommands() {
   App& app = *this;
   Driver::Register("step", [&app](const Json& c) {
-    int frames = c.value("frames", 1);
-    if (frames < 0) throw DriverError("frames must be 0 or more");
-    app.Step(frames);
+    int64_t frames = 1;
+    if (c.contains("frames")) {
+      if (!c["frames"].is_number_integer()) throw DriverError("frames must be a whole number");
+      frames = c["frames"].is_number_unsigned() && c["frames"].get<uint64_t>() > uint64_t(INT64_MAX)
+                   ? INT64_MAX
+                   : c["frames"].get<int64_t>();
+    }
+    if (frames < 0 || frames > kMaxStepFrames)
+      throw DriverError("frames must be between 0 and " + std::to_string(kMaxStepFrames));
+    app.Step(int(frames));
     return Json{{"frame", Time::FrameCount()}};
   });
   Driver::Register("advance", [&app](const Json& c) {
     if (!c.contains("seconds") || !c["seconds"].is_number()) throw DriverError("advance needs \"seconds\"");
     double s = c["seconds"].get<double>();
-    if (s < 0) throw DriverError("seconds must be 0 or more");
+    if (!(s >= 0 && s <= kMaxAdvanceSeconds))
+      throw DriverError("seconds must be between 0 and " + std::to_string(int(kMaxAdvanceSeconds)));
     app.Advance(s);
     return Json{{"frame", Time::FrameCount()}};
   });
@@ -138,6 +181,7 @@ void App::RegisterDriverCommands() {
   Driver::Register("screenshot", [&app](const Json& c) {
     std::string path = c.value("path", "");
     if (path.empty()) throw DriverError("screenshot needs \"path\"");
+    if (std::string why; !IsScreenshotPath(path, why)) throw DriverError("screenshot path " + why);
     if (!app.Screenshot(path)) throw DriverError("could not write " + path);
     return Json{{"path", path}};
   });

@@ -14,7 +14,9 @@ State& S() {
   static State s;
   return s;
 }
-std::string Fail(const std::string& error) { return Json{{"ok", false}, {"error", error}}.dump(); }
+std::string Fail(const std::string& error) {
+  return Json{{"ok", false}, {"error", error}}.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 }  // namespace
 
 void Register(const std::string& name, Handler handler) { S().handlers[name] = std::move(handler); }
@@ -28,8 +30,14 @@ std::vector<std::string> Commands() {
 }
 
 std::string HandleLine(const std::string& line) {
-  Json cmd = Json::parse(line, nullptr, false);
-  if (cmd.is_discarded() || !cmd.is_object()) return Fail("command is not a JSON object");
+  Json cmd;
+  try {
+    cmd = Json::parse(line);
+  } catch (const Json::exception& e) {
+    // Say why (broken UTF-8, a missing brace), so a QA script can tell its own fault.
+    return Fail(std::string("command is not a JSON object: ") + e.what());
+  }
+  if (!cmd.is_object()) return Fail("command is not a JSON object");
   auto it = cmd.find("cmd");
   if (it == cmd.end() || !it->is_string()) return Fail("missing \"cmd\"");
   std::string name = *it;

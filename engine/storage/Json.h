@@ -27,7 +27,14 @@ namespace engine {
 /// A free-form JSON document whose objects keep their keys in insertion order.
 using Json = nlohmann::ordered_json;
 
-/// Parses `text`; nullopt (with the reason in `error`, if given) when it is not JSON.
+/// Deepest nesting of arrays and objects a document may have.
+inline constexpr int kMaxJsonDepth = 64;
+/// Most keys one object may have.
+inline constexpr int kMaxJsonObjectKeys = 10000;
+
+/// Parses `text`; nullopt (with the reason in `error`, if given) when it is not JSON, or nests
+/// deeper than kMaxJsonDepth, or has an object of more than kMaxJsonObjectKeys keys (such a
+/// document is treated as damaged: readers of it must not recurse or loop without bound).
 std::optional<Json> ParseJson(std::string_view text, std::string* error = nullptr);
 /// Compact text of `value` (no spaces); invalid UTF-8 in strings is replaced, never thrown on.
 std::string JsonText(const Json& value);

@@ -24,6 +24,20 @@ bool ReadRemote(const std::string& key, std::string& text) {
   engine::Log::Error(key + " is null -> create default ");
   return false;
 }
+
+// A negative mode cannot be meant and keeps the default; a mode past B is kept (it switches
+// neither A nor B on) but said in the log, so a typo in the console shows.
+bool IsKnownMode(const std::string& key, int indexMode) {
+  if (indexMode == 0 || indexMode == 1) return true;
+  if (indexMode < 0) {
+    engine::Log::Error("Config " + key + ": indexMode " + std::to_string(indexMode) +
+                       " is not a mode; keeping the default");
+    return false;
+  }
+  engine::Log::Warning("Config " + key + ": indexMode " + std::to_string(indexMode) +
+                       " is neither mode A nor mode B");
+  return true;
+}
 }  // namespace
 
 DataCommonConfig DataCommonConfig::GetData(const std::string& key, const std::string& description) {
@@ -34,6 +48,7 @@ DataCommonConfig DataCommonConfig::GetData(const std::string& key, const std::st
     engine::Log::Error("Parse Json False " + key + "  " + text);
     return GetDataDefault(description);
   }
+  if (!IsKnownMode(key, value.indexMode)) return GetDataDefault(description);
   return value;
 }
 
@@ -59,6 +74,7 @@ DataUseGroupLevelConfig DataUseGroupLevelConfig::GetData(const std::string& key,
     engine::Log::Error("Parse Json False UseGroupLevelA " + text);
     return value;
   }
+  if (!IsKnownMode(key, parsed.indexMode)) return value;
   return parsed;
 }
 

@@ -21,8 +21,15 @@ bool HasScheme(const std::string& s) {
 
 std::string CachePath() { return engine::Paths::DataFile(RemoteConfigService::kCacheFileName); }
 
-// The key -> text map of an answer; a value that is not a string is kept as its JSON text.
+// The key -> text map of an answer; a value that is not a string is kept as its JSON text. A
+// value longer than any the game reads is dropped (its default stays), and so is an answer of
+// absurd size.
 std::optional<RemoteConfigService::Values> ParseValues(const std::string& body, std::string& why) {
+  if (body.size() > RemoteConfigService::kMaxAnswerBytes) {
+    why = "the answer has " + std::to_string(body.size()) + " bytes, more than " +
+          std::to_string(RemoteConfigService::kMaxAnswerBytes);
+    return std::nullopt;
+  }
   auto json = engine::ParseJson(body, &why);
   if (!json) return std::nullopt;
   if (!json->is_object()) {
@@ -30,8 +37,16 @@ std::optional<RemoteConfigService::Values> ParseValues(const std::string& body, 
     return std::nullopt;
   }
   RemoteConfigService::Values values;
-  for (auto it = json->begin(); it != json->end(); ++it)
-    values[it.key()] = it->is_string() ? it->get<std::string>() : engine::JsonText(*it);
+  for (auto it = json->begin(); it != json->end(); ++it) {
+    std::string text = it->is_string() ? it->get<std::string>() : engine::JsonText(*it);
+    if (text.size() > RemoteConfigService::kMaxValueBytes) {
+      engine::Log::Error("Remote config: the value of " + it.key() + " has " + std::to_string(text.size()) +
+                         " bytes, more than " + std::to_string(RemoteConfigService::kMaxValueBytes) +
+                         "; keeping its default");
+      continue;
+    }
+    values[it.key()] = std::move(text);
+  }
   return values;
 }
 
@@ -165,7 +180,8 @@ void RemoteConfigService::LoadCache() {
   }
   Values cached;
   for (auto it = values->begin(); it != values->end(); ++it)
-    if (it->is_string()) cached[it.key()] = it->get<std::string>();
+    if (it->is_string() && it->get_ref<const std::string&>().size() <= kMaxValueBytes)
+      cached[it.key()] = it->get<std::string>();
   active_ = std::move(cached);
   if (auto t = json->find("fetchTime"); t != json->end() && t->is_string())
     if (auto time = DateTimeText::Read(t->get<std::string>())) info_.fetchTime = *time;

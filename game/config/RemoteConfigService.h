@@ -37,6 +37,9 @@ class RemoteConfigService {
   static constexpr double kDefaultTimeoutSeconds = 5.0;
   /// Seconds fetches are refused after an HTTP 429 answer.
   static constexpr double kThrottleSeconds = 60.0;
+  /// Largest value kept (the game's values are small JSON objects), and largest answer read.
+  static constexpr size_t kMaxValueBytes = 16 * 1024;
+  static constexpr size_t kMaxAnswerBytes = 1024 * 1024;
   /// The cache file's name in the data folder.
   static constexpr const char* kCacheFileName = "remote_config.json";
 

@@ -74,15 +74,28 @@ bool Read(const std::string& path, std::string& text) {
   return true;
 }
 
-std::string KeepAside(const std::string& path) {
+namespace {
+std::string FreeAsideName(const std::string& path) {
   for (int n = 1; n < 10000; ++n) {
     std::string aside = path + ".damaged-" + std::to_string(n);
-    if (Exists(aside)) continue;
-    if (::rename(path.c_str(), aside.c_str()) != 0) return "";
-    SyncFolder(FolderOf(path));
-    return aside;
+    if (!Exists(aside)) return aside;
   }
   return "";
+}
+}  // namespace
+
+std::string KeepAside(const std::string& path) {
+  const std::string aside = FreeAsideName(path);
+  if (aside.empty() || ::rename(path.c_str(), aside.c_str()) != 0) return "";
+  SyncFolder(FolderOf(path));
+  return aside;
+}
+
+std::string CopyAside(const std::string& path) {
+  std::string text;
+  const std::string aside = FreeAsideName(path);
+  if (aside.empty() || !Read(path, text) || !Write(aside, text)) return "";
+  return aside;
 }
 
 }  // namespace Vesk::AtomicFile

@@ -20,5 +20,8 @@ bool Read(const std::string& path, std::string& text);
 /// Moves the file at `path` aside to "<path>.damaged-<n>" with the first free n; returns the new
 /// path, or empty when the rename failed.
 std::string KeepAside(const std::string& path);
+/// Copies the file at `path` to "<path>.damaged-<n>" with the first free n, leaving it in place;
+/// returns the copy's path, or empty when it could not be written.
+std::string CopyAside(const std::string& path);
 
 }  // namespace Vesk::AtomicFile

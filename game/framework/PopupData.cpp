@@ -9,7 +9,8 @@ bool Value::AsBool(bool def) const {
 
 int64_t Value::AsInt64(int64_t def) const {
   if (const int64_t* i = std::get_if<int64_t>(&v_)) return *i;
-  if (const double* d = std::get_if<double>(&v_)) return int64_t(*d);
+  // A double beyond int64_t (or NaN) has no integer value; converting it would be undefined.
+  if (const double* d = std::get_if<double>(&v_)) return *d > -9.2e18 && *d < 9.2e18 ? int64_t(*d) : def;
   return def;
 }
 

@@ -102,7 +102,16 @@ std::string SaveManager::BuildSaveText() {
   return SaveJson::Write(root);
 }
 
+void SaveManager::RequestSaveIfAny() {
+  if (SaveManager* saves = Instance()) saves->RequestSave();
+}
+
+void SaveManager::LateUpdate() {
+  if (saveRequested_) Save();
+}
+
 void SaveManager::Save() {
+  saveRequested_ = false;
   if (ShouldSkipSave()) return;
   // Reading first moves a damaged file aside instead of silently replacing it.
   EnsureLoaded();

@@ -1,6 +1,7 @@
 #pragma once
 // The one save file: every registered saveable's entry under its save id, written as compact
-// JSON to "save.json" in the data folder when the app is paused and when the manager goes away.
+// JSON to "save.json" in the data folder when the app is paused, when the manager goes away, and
+// at the end of any frame in which progress a player would miss changed (RequestSave).
 // The file is replaced atomically; a file that does not parse is kept aside and the game starts
 // from defaults.
 #include <functional>
@@ -35,6 +36,12 @@ class SaveManager : public SingletonComponent<SaveManager> {
   Value LoadSave(const std::string& saveId);
   /// Writes the save file now, unless a daily game of the old mode is running.
   void Save();
+  /// Asks for a save at the end of this frame; many requests in one frame make one write.
+  void RequestSave() { saveRequested_ = true; }
+  /// Whether a save is waiting for the end of the frame.
+  bool IsSaveRequested() const { return saveRequested_; }
+  /// RequestSave on the scene's manager, when there is one.
+  static void RequestSaveIfAny();
 
   /// The text Save() would write.
   std::string BuildSaveText();
@@ -42,6 +49,7 @@ class SaveManager : public SingletonComponent<SaveManager> {
   bool HasLoaded() const { return loaded_; }
 
   void Awake() override;
+  void LateUpdate() override;
   void OnApplicationPause(bool paused) override;
   void OnDestroy() override;
 
@@ -61,6 +69,7 @@ class SaveManager : public SingletonComponent<SaveManager> {
   std::vector<Entry> saveables;
   std::optional<Value> loadedSave;
   bool loaded_ = false;
+  bool saveRequested_ = false;
 };
 
 }  // namespace Vesk

@@ -57,6 +57,14 @@ TEST(Autoplay, ANewPlayerPlaysFiftyLevelsAndARestartKeepsEverything) {
   const lettrova::AutoplayResult more = lettrova::Autoplay(*app, 2, nullptr);
   EXPECT_TRUE(more.Ok()) << more.error;
   EXPECT_EQ(Quillo::GameController::Instance()->LastCompletedLevelNumber, 52);
+  app->Quit();
+  app.reset();
+
+  // Started as the command line starts it, with the loading scene still running.
+  app = launch();
+  const lettrova::AutoplayResult fromStart = lettrova::Autoplay(*app, 1, nullptr);
+  EXPECT_TRUE(fromStart.Ok()) << fromStart.error;
+  EXPECT_EQ(Quillo::GameController::Instance()->LastCompletedLevelNumber, 53);
   app.reset();
   fs::remove_all(dir);
 }

@@ -97,6 +97,13 @@ TEST_F(GameAppTest, ANewPlayerPlaysTwoLevelsAndARestartKeepsTheProgress) {
   EXPECT_EQ(s["last_completed_level"], 1);
   EXPECT_FALSE(Send({{"cmd", "complete_level"}})["ok"]);  // nothing is being played at home
 
+  for (const char* number : {"0", "-2147483648", "4294967297", "99999999"}) {
+    const json bad = json::parse(engine::Driver::HandleLine(std::string(R"({"cmd":"start_level","number":)") + number + "}"));
+    EXPECT_FALSE(bad["ok"]) << number;
+    EXPECT_NE(bad.value("error", "").find("number must be between 1 and"), std::string::npos) << bad;
+  }
+  EXPECT_TRUE(State()["level"].is_null());  // a refused number starts nothing
+
   json started = Send({{"cmd", "start_level"}, {"number", 2}});
   ASSERT_TRUE(started["ok"]) << started;
   EXPECT_TRUE(started["started"]);
@@ -130,6 +137,23 @@ TEST_F(GameAppTest, ADamagedSaveFileNeitherStopsTheGameNorIsOverwritten) {
   ASSERT_TRUE(saved.is_object());
   EXPECT_EQ(saved["save"]["coins"], 500);
   EXPECT_EQ(Read(dir / "save.json.damaged-1"), garbage);
+}
+
+TEST_F(GameAppTest, ProgressIsOnDiskAsSoonAsItChangesSoAKillLosesNothingFinished) {
+  Launch();
+  auto saved = [&] { return json::parse(Read(dir / "save.json"), nullptr, false)["save"]; };
+  ASSERT_TRUE(Send({{"cmd", "complete_level"}})["ok"]);
+  Send({{"cmd", "step"}, {"frames", 1}});
+  // No pause and no quit: a process killed now still finds level 1 finished.
+  EXPECT_EQ(saved()["last_completed_level_number"], 1);
+  ASSERT_TRUE(WaitForHome());
+  const int coins = State()["coins"];
+  EXPECT_EQ(saved()["coins"], coins);  // the reward of the level is on disk too
+
+  // Many changes in one frame make one write that holds the last of them.
+  const auto before = fs::last_write_time(dir / "save.json");
+  Send({{"cmd", "step"}, {"frames", 30}});
+  EXPECT_EQ(fs::last_write_time(dir / "save.json"), before);  // nothing changed, nothing written
 }
 
 TEST_F(GameAppTest, TheGameOptionsChooseTheSceneAndRejectWhatTheyDoNotKnow) {

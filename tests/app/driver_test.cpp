@@ -88,7 +88,17 @@ TEST_F(DriverTest, ErrorsAnswerOkFalseAndTheDriverGoesOn) {
                                          {R"({"cmd":"advance"})", "seconds"},
                                          {R"({"cmd":"key","key":"home"})", "unknown key"},
                                          {R"({"cmd":"drag","points":[[1,2]]})", "two points"},
-                                         {R"({"cmd":"clock","local":"yesterday"})", "YYYY"}}) {
+                                         {R"({"cmd":"clock","local":"yesterday"})", "YYYY"},
+                                         // Limits: a day of game time at most, whole frame counts.
+                                         {R"({"cmd":"advance","seconds":3e7})", "between 0 and 86400"},
+                                         {R"({"cmd":"advance","seconds":-1})", "between"},
+                                         {R"({"cmd":"step","frames":4294967299})", "between 0 and"},
+                                         {R"({"cmd":"step","frames":1.5})", "whole number"},
+                                         {"{\"cmd\":\"step\",\"x\":\"\xff\"}", "UTF-8"},
+                                         {R"({"cmd":"screenshot","path":"/proc/self/mem"})", "must end in .png"},
+                                         {R"({"cmd":"screenshot","path":"/proc/self/x.png"})", "inside /proc"},
+                                         {R"({"cmd":"screenshot","path":"/tmp/a\u0000b.png"})", "NUL"},
+                                         {R"({"cmd":"screenshot","path":"/no/such/folder/x.png"})", "existing folder"}}) {
     json a = json::parse(engine::Driver::HandleLine(c.line));
     EXPECT_FALSE(a["ok"]) << c.line;
     EXPECT_NE(a.value("error", "").find(c.fragment), std::string::npos) << c.line << " -> " << a;

@@ -59,7 +59,8 @@ void LevelCatalogue::CreateCategoryLevelDatas() {
 }
 
 CurrentCategory LevelCatalogue::GetOrderCategoryCurrent(bool notify, int lastCompleted) {
-  const int next = lastCompleted + 1;
+  // Past the last level (or from a damaged number) the search runs off the end, as after the last.
+  const int next = std::clamp(lastCompleted, 0, levelCount_) + 1;
   CurrentCategory result;
   bool found = false;
   for (HouseBuilding& pack : PackInfos()) {
@@ -86,6 +87,7 @@ CurrentCategory LevelCatalogue::GetOrderCategoryCurrent(bool notify, int lastCom
 }
 
 ActiveLevel LevelCatalogue::FindLevelByGameNumber(int gameLevelNumber) {
+  if (gameLevelNumber < 1 || gameLevelNumber > levelCount_) return {};
   for (HouseBuilding& pack : PackInfos()) {
     for (CategoryInfo& cat : pack.categoryInfos) {
       if (cat.LevelDatas.empty() || cat.LevelDatas.back().GameLevelNumber < gameLevelNumber) continue;

@@ -203,8 +203,11 @@ void GameController::OnCloned(const engine::CloneMap& map) {
 // --- properties ---
 
 void GameController::SetCoins(int coins) {
+  const bool changed = coinsInGame != coins;
   coinsInGame = coins;
   GameAnalytics::SetProperties("Current_Coin", std::to_string(coins));
+  // A balance a player earned or paid for must survive a crash.
+  if (changed) Vesk::SaveManager::RequestSaveIfAny();
   OnCoinsChanged.Emit(coins);
 }
 

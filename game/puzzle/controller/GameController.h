@@ -433,8 +433,9 @@ class GameController : public SingletonComponent<GameController>, public Vesk::I
   Vesk::ValueMap Save() override;
   /// Loads the legacy file or the save manager's entry; false when there is neither.
   bool LoadSave();
-  /// Applies a save entry (version 2 or older).
-  void ParseSaveData(const Vesk::Value& json);
+  /// Applies a save entry (version 2 or older); false, with nothing applied, when a counter in
+  /// it is not a whole number (the entry is damaged). Out-of-range counters are clamped, logged.
+  bool ParseSaveData(const Vesk::Value& json);
   /// The data folder followed by "/" + saveFileName + ".json".
   std::string SaveFilePath() const;
   /// The progress record of `levelId`, or null.

@@ -15,6 +15,7 @@
 #include "game/events/MiniQuest1Popup.h"
 #include "game/events/MiniQuestButton.h"
 #include "game/framework/PopupManager.h"
+#include "game/framework/SaveManager.h"
 #include "game/framework/ScreenManager.h"
 #include "game/puzzle/controller/GameController.h"
 #include "game/puzzle/wheel/LetterText.h"
@@ -86,6 +87,7 @@ void GameController::CompleteLevel(const ActiveLevel& level, bool isTest) {
   if (!replay && IsFirstDayPlayGame()) GameAnalytics::SetProperties("Day_1_Level", std::to_string(number));
 
   LastCompletedLevelNumber = std::max(LastCompletedLevelNumber, number);
+  Vesk::SaveManager::RequestSaveIfAny();  // a finished level must survive a crash
 
   if (LoadAssetUserWeeklyRanking::IsReachLevel()) LoadAssetUserWeeklyRanking::CheckWeeklyRanking();
   FindWordSugget(level, 2, "");

@@ -1,5 +1,6 @@
 // The game controller's entry in the save file: building it, and reading it back at creation
 // (the current format, older files and the legacy file of its own).
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -46,6 +47,25 @@ bool ReadFurnitureIndex(const Vesk::Value& v, int& out) {
   return ec == std::errc() && end == s.data() + s.size() && !s.empty();
 }
 
+// A counter of the entry: missing or null gives 0; a whole number outside [0, max] is clamped
+// with a log line; anything else (text, a truth value, a fraction) is damage, said in `damage`.
+bool ReadCounter(const Vesk::Value& entry, const char* key, int64_t max, int& out, std::string& damage) {
+  const Vesk::Value& v = entry[key];
+  out = 0;
+  if (v.IsNone()) return true;
+  double d = v.IsInt() ? double(v.AsInt64()) : v.IsFloat() ? v.AsDouble() : NAN;
+  if (!std::isfinite(d) || d != std::floor(d)) {
+    damage = std::string(key) + " is not a whole number";
+    return false;
+  }
+  const double clamped = std::clamp(d, 0.0, double(max));
+  if (clamped != d)
+    engine::Log::Error("[GameController] The saved " + std::string(key) + " " + engine::JsonText(engine::Json(d)) +
+                       " is out of range; using " + std::to_string(int64_t(clamped)));
+  out = int(clamped);
+  return true;
+}
+
 }  // namespace
 
 std::string GameController::SaveFilePath() const { return engine::Paths::DataDir() + "/" + saveFileName + ".json"; }
@@ -82,34 +102,45 @@ bool GameController::LoadSave() {
     std::string text, error = "it cannot be read";
     std::optional<Vesk::Value> parsed;
     if (Vesk::AtomicFile::Read(legacy, text)) parsed = Vesk::SaveJson::Parse(text, &error);
-    if (parsed && parsed->IsMap()) {
-      ParseSaveData(*parsed);
+    if (parsed && parsed->IsMap() && ParseSaveData(*parsed)) {
       std::filesystem::remove(legacy, ec);
       engine::Log::Info("[GameController] Imported the legacy save " + legacy);
       return true;
     }
     const std::string aside = Vesk::AtomicFile::KeepAside(legacy);
     engine::Log::Error("[GameController] The legacy save " + legacy + " is damaged (" +
-                       (parsed ? std::string("not an object") : error) + "); kept as " + aside);
+                       (parsed ? std::string("not a whole progress record") : error) + "); kept as " + aside);
   }
 
   Vesk::SaveManager* saves = Vesk::SaveManager::Instance();
   if (!saves) return false;
   const Vesk::Value entry = saves->LoadSave(*this);
   if (entry.IsNone()) return false;
-  if (!entry.IsMap()) {
-    engine::Log::Error("[GameController] The save entry \"" + SaveId() + "\" is not an object; starting anew");
-    return false;
-  }
-  ParseSaveData(entry);
-  return true;
+  if (entry.IsMap() && ParseSaveData(entry)) return true;
+  // Keep the file as it was for inspection before the next save replaces this entry.
+  const std::string aside = Vesk::AtomicFile::CopyAside(Vesk::SaveManager::SaveFilePath());
+  engine::Log::Error("[GameController] The save entry \"" + SaveId() + "\" is damaged; " +
+                     (aside.empty() ? std::string("it could not be copied aside") : "the file is kept as " + aside) +
+                     "; starting anew");
+  return false;
 }
 
-void GameController::ParseSaveData(const Vesk::Value& json) {
-  GamePoints = json["game_points"].AsInt();
-  NumLevelsTillAdShows = json["num_levels_till_ad_shown"].AsInt();
-  SetCoins(json["coins"].AsInt());
-  LastCompletedLevelNumber = json["last_completed_level_number"].AsInt();
+bool GameController::ParseSaveData(const Vesk::Value& json) {
+  int points = 0, tillAd = 0, coins = 0, lastCompleted = 0;
+  std::string damage;
+  // Past the last level the player has finished them all (levels may leave in an update).
+  const int64_t levels = catalogue_ && catalogue_->LevelCount() > 0 ? catalogue_->LevelCount() : INT32_MAX;
+  if (!ReadCounter(json, "game_points", INT32_MAX, points, damage) ||
+      !ReadCounter(json, "num_levels_till_ad_shown", INT32_MAX, tillAd, damage) ||
+      !ReadCounter(json, "coins", INT32_MAX, coins, damage) ||
+      !ReadCounter(json, "last_completed_level_number", levels, lastCompleted, damage)) {
+    engine::Log::Error("[GameController] " + damage);
+    return false;
+  }
+  GamePoints = points;
+  NumLevelsTillAdShows = tillAd;
+  SetCoins(coins);
+  LastCompletedLevelNumber = lastCompleted;
 
   ListIndexSpriteFurniture.clear();
   Vesk::Value furniture = json["ListIndexSpriteFurniture"];
@@ -142,6 +173,7 @@ void GameController::ParseSaveData(const Vesk::Value& json) {
   }
   if (version != kSaveVersion && !completed.empty())
     LastCompletedLevelNumber = catalogue_->FindLastCompletedLevelNumber(completed);
+  return true;
 }
 
 }  // namespace Quillo

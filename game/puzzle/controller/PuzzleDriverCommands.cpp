@@ -12,6 +12,7 @@
 #include "game/framework/PopupManager.h"
 #include "game/framework/ScreenManager.h"
 #include "game/puzzle/board/BoardDriverState.h"
+#include "game/puzzle/catalogue/LevelCatalogue.h"
 #include "game/puzzle/controller/GameController.h"
 #include "game/puzzle/hints/HintButtons.h"
 #include "game/puzzle/controller/HomeScreen.h"
@@ -168,7 +169,12 @@ void RegisterPuzzleDriverCommands() {
     if (!cmd.contains("number") || !cmd["number"].is_number_integer())
       throw engine::DriverError("start_level needs an integer \"number\"");
     GameController& gc = RequireController();
-    const int number = cmd["number"].get<int>();
+    const int levels = gc.Catalogue().LevelCount();
+    const Json& n = cmd["number"];
+    const bool huge = n.is_number_unsigned() && n.get<uint64_t>() > uint64_t(levels);
+    if (huge || n.get<int64_t>() < 1 || n.get<int64_t>() > levels)
+      throw engine::DriverError("number must be between 1 and " + std::to_string(levels));
+    const int number = n.get<int>();
     HomeScreen::PlayLevel(number);
     const LevelData* level = gc.CurrentActiveLevel.levelData;
     return Json{{"started", level != nullptr && level->GameLevelNumber == number}};

@@ -159,5 +159,23 @@ TEST(JsonTest, ParseAndTextHelpers) {
   EXPECT_EQ(JsonText(Json(std::string("a\xff"))), "\"a\xEF\xBF\xBD\"");
 }
 
+TEST(JsonTest, DocumentsPastTheLimitsAreRejectedNotParsed) {
+  auto nested = [](int depth) { return std::string(size_t(depth), '[') + std::string(size_t(depth), ']'); };
+  EXPECT_TRUE(ParseJson(nested(kMaxJsonDepth)).has_value());
+  std::string error;
+  EXPECT_FALSE(ParseJson(nested(kMaxJsonDepth + 1), &error).has_value());
+  EXPECT_NE(error.find("nested deeper"), std::string::npos) << error;
+  EXPECT_FALSE(ParseJson(nested(100000)).has_value());  // no stack overflow on the way
+
+  auto object = [](int keys) {
+    std::string text = "{";
+    for (int i = 0; i < keys; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + "[{}]";
+    return text + "}";
+  };
+  EXPECT_TRUE(ParseJson(object(kMaxJsonObjectKeys)).has_value());
+  EXPECT_FALSE(ParseJson(object(kMaxJsonObjectKeys + 1), &error).has_value());
+  EXPECT_NE(error.find("keys"), std::string::npos) << error;
+}
+
 }  // namespace
 }  // namespace engine

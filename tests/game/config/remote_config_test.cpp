@@ -176,6 +176,21 @@ TEST_F(RemoteConfigTest, MalformedOrEmptyValuesFallBackToModeAWithTheirLogLines)
   EXPECT_TRUE(log.Contains("Parse Json False UseGroupLevelA [1,2"));
 }
 
+TEST_F(RemoteConfigTest, OutOfRangeModesAndOversizedValuesAreLoggedAndKeepTheirDefaults) {
+  const std::string huge(RemoteConfigService::kMaxValueBytes + 1, 'x');
+  Serve(R"({"TestBonusFoundVer5":"{\"indexMode\":-1}","UseGroupLevelA":"{\"indexMode\":99999}",
+            "UseTagAngebotAtCoinContainer":"{\"indexMode\":1,\"description\":\")" + huge + R"(\"}"})");
+  MyRemoteConfigManager::SetEndpoint(Url("/config"));
+  engine::Log::Capture log;
+  ASSERT_TRUE(StartAndFetch());
+  EXPECT_TRUE(log.Contains("Config TestBonusFoundVer5: indexMode -1 is not a mode; keeping the default"));
+  EXPECT_TRUE(G::TestBonusFoundVer5.IsModeA());
+  EXPECT_TRUE(log.Contains("Config UseGroupLevelA: indexMode 99999 is neither mode A nor mode B"));
+  EXPECT_TRUE(log.Contains("Remote config: the value of UseTagAngebotAtCoinContainer has"));
+  EXPECT_TRUE(G::UseTagAngebotAtCoinContainer.IsModeA());
+  for (const engine::LogLine& line : log.Lines()) EXPECT_LE(line.text.size(), engine::Log::kMaxLineBytes + 40);
+}
+
 TEST_F(RemoteConfigTest, BadAnswersKeepTheDefaultsAndStillNotify) {
   struct Case {
     const char* name;

@@ -100,12 +100,25 @@ TEST_F(ControllerTest, AnOlderFileTakesTheLastCompletedLevelAndKeepsOnlyLevelsWi
 TEST_F(ControllerTest, ADamagedSaveFileIsKeptAsideAndTheGameStartsWithDefaults) {
   struct Case {
     const char* name;
-    const char* text;
+    std::string text;
     const char* logLine;
     bool keptAside;
+    int coins = 500;
+    int lastCompleted = 0;  // -1: the last level of the catalogue
   };
-  for (const Case& c : {Case{"not json", "{\"save\":{\"coins\":9", "is damaged", true},
-                        Case{"entry not an object", "{\"save\":5}", "is not an object", false}}) {
+  const Case cases[] = {
+      {"not json", "{\"save\":{\"coins\":9", "is damaged", true},
+      {"entry not an object", "{\"save\":5}", "is damaged", true},
+      {"level as text", R"({"save":{"coins":9,"last_completed_level_number":"5"}})", "is not a whole number", true},
+      {"level as truth", R"({"save":{"coins":9,"last_completed_level_number":true}})", "is not a whole number", true},
+      {"coins as fraction", R"({"save":{"coins":9.5}})", "is not a whole number", true},
+      // Whole numbers out of range are clamped and said, never wrapped into another player.
+      {"coins past int", R"({"save":{"coins":3000000000,"last_completed_level_number":4}})", "out of range", false,
+       2147483647, 4},
+      {"negative coins", R"({"save":{"coins":-5,"last_completed_level_number":4}})", "out of range", false, 0, 4},
+      {"level past the last", R"({"save":{"coins":9,"last_completed_level_number":1e300}})", "out of range", false, 9, -1},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     engine::SceneManager::Reset();
     engine::Runtime::FlushDestroyed();
@@ -115,15 +128,14 @@ TEST_F(ControllerTest, ADamagedSaveFileIsKeptAsideAndTheGameStartsWithDefaults) 
 
     GameController* gc = StartGame();
     ASSERT_NE(gc, nullptr);
-    EXPECT_EQ(gc->Coins(), 500);
-    EXPECT_EQ(gc->LastCompletedLevelNumber, 0);
-    EXPECT_EQ(ScreenId(), "game");
+    EXPECT_EQ(gc->Coins(), c.coins);
+    EXPECT_EQ(gc->LastCompletedLevelNumber, c.lastCompleted < 0 ? gc->Catalogue().LevelCount() : c.lastCompleted);
     EXPECT_TRUE(log.Contains(c.logLine));
     EXPECT_EQ(fs::exists(SavePath() + ".damaged-1"), c.keptAside);
     if (c.keptAside) EXPECT_EQ(ReadFile(SavePath() + ".damaged-1"), c.text);
 
     Vesk::SaveManager::Instance()->Save();
-    EXPECT_EQ(ReadSave(SavePath())["save"]["coins"].AsInt(), 500);
+    EXPECT_EQ(ReadSave(SavePath())["save"]["coins"].AsInt(), c.coins);
     if (c.keptAside) EXPECT_EQ(ReadFile(SavePath() + ".damaged-1"), c.text);  // never overwritten
   }
 }
