@@ -86,11 +86,17 @@ void MyAdsManager::Start() {
 
 void MyAdsManager::OnNetworkStarted() {
   isReady = true;
+  wasTall_ = IsTallScreen();
   engine::Log::Info("------------ Ads Init Done ------ ");
   ShowBanner();
 }
 
 void MyAdsManager::Update() {
+  // A window turned between tall and wide shows or hides the banner.
+  if (isReady && IsTallScreen() != wasTall_) {
+    wasTall_ = !wasTall_;
+    ShowBanner();
+  }
   if (!coolDownRunning_) return;
   coolDownLeft_ -= engine::Time::UnscaledDelta();
   if (coolDownLeft_ > 0) return;

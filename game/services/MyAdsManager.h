@@ -85,6 +85,7 @@ class MyAdsManager : public Vesk::SingletonBehaviour<MyAdsManager> {
   void RestartCoolDown();
 
   bool coolDownRunning_ = false;
+  bool wasTall_ = false;
   float coolDownLeft_ = 0;
 };
 

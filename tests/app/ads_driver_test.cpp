@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "app/GameStartup.h"
@@ -222,6 +224,74 @@ TEST_F(AdsDriverTest, RewardedVideoPaysOnceOnlyWhenWatchedToTheEnd) {
   Send({{"cmd", "tap_node"}, {"name", "ButtonWatch"}});
   EXPECT_EQ(Send({{"cmd", "state"}})["popups"], json::array({"AskViewAdsToGetCoinPopup", "LoadAdsError"}));
   EXPECT_EQ(gc->Coins(), coins + 150);
+}
+
+TEST_F(AdsDriverTest, TheFirstTwoOffersAreFreeInModeB) {
+  Launch();
+  Consent();
+  MyRemoteConfigGame::FreeRewardAds2Time.indexMode = 1;
+  GameController* gc = GameController::Instance();
+  gc->LastCompletedLevelNumber = 6;
+  Play(7);
+  const int coins = gc->Coins();
+  for (int offer = 1; offer <= 3; ++offer) {
+    ASSERT_TRUE(Send({{"cmd", "tap_node"}, {"name", "ButtonRewardAd"}})["ok"]);
+    Advance(0.5);
+    ASSERT_TRUE(Send({{"cmd", "tap_node"}, {"name", "ButtonWatch"}})["ok"]);
+    EXPECT_EQ(Ads()["showing"].is_null(), offer <= 2) << "offer " << offer;  // no video for a free one
+    Advance(0.5);
+  }
+  EXPECT_EQ(Ads()["count_free_reward"], 2);
+  EXPECT_EQ(gc->Coins(), coins + 200);
+  EXPECT_EQ(Ads()["count_get_reward"], 0);
+  MyRemoteConfigGame::FreeRewardAds2Time.indexMode = 0;
+}
+
+TEST_F(AdsDriverTest, FillDecidesWhenAdsAreReady) {
+  Launch();
+  Consent();
+  struct Case {
+    const char* fill;
+    double wait;
+    bool ready;
+  };
+  const Case cases[] = {{"nofill", 40, false}, {"error", 40, false}, {"slow", 2, false}, {"slow", 7, true}, {"fill", 1.5, true}};
+  for (const Case& c : cases) {
+    if (std::string(c.fill) != Ads()["fill"]) Send({{"cmd", "ads"}, {"fill", c.fill}});
+    Advance(c.wait);
+    const json ads = Ads();
+    EXPECT_EQ(ads["rewarded_ready"], c.ready) << c.fill << " after " << c.wait << " s";
+    EXPECT_EQ(ads["interstitial_ready"], c.ready) << c.fill;
+    EXPECT_EQ(ads["banner_shown"], c.ready) << c.fill;
+  }
+  // Nothing ready: the immediate ad shows nothing and the game goes on.
+  Send({{"cmd", "ads"}, {"fill", "nofill"}});
+  Quillo::MyAdsManager::ShowAdsInterstitialImmediate();
+  EXPECT_TRUE(Ads()["showing"].is_null());
+  EXPECT_EQ(Ads()["last_interstitial"], "not_loaded");
+  EXPECT_FALSE(Send({{"cmd", "ads"}, {"fill", "sometimes"}})["ok"]);
+}
+
+TEST(AdsOptions, FillAndValueAreCheckedAtStart) {
+  struct Case {
+    std::vector<std::string> args;
+    bool ok;
+  };
+  const Case cases[] = {{{"--ads", "slow", "--ads-value", "2500"}, true},
+                        {{"--ads", "often"}, false},
+                        {{"--ads-value", "-3"}, false},
+                        {{"--ads-value", "12x"}, false},
+                        {{"--ads"}, false}};
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.args;
+    lettrova::GameOptions options;
+    std::string error;
+    EXPECT_EQ(lettrova::ParseGameOptions(args, options, &error), c.ok) << c.args.front() << ": " << error;
+  }
+  EXPECT_EQ(AdNetwork::Fill(), Quillo::Ads::AdFill::Slow);
+  EXPECT_EQ(AdNetwork::ImpressionMicros(), 2500);
+  AdNetwork::SetFill(Quillo::Ads::AdFill::Fill);
+  AdNetwork::SetImpressionMicros(0);
 }
 
 TEST_F(AdsDriverTest, RewardButtonLevelAndRevenueByLevel) {
