@@ -14,7 +14,8 @@ struct GameOptions {
   int autoplayLevels = 0;
 };
 
-/// Takes "--scene NAME", "--autoplay N" (N > 0), "--remote-config URL" and "--time-server URL" out of `args` (the
+/// Takes "--scene NAME", "--autoplay N" (N > 0), "--remote-config URL", "--time-server URL", "--ads FILL" and
+/// "--ads-value MICROS" out of `args` (the
 /// service settings are applied at once); false with `error` set when an option lacks its value
 /// or `args` keeps an unknown option.
 bool ParseGameOptions(std::vector<std::string>& args, GameOptions& options, std::string* error);

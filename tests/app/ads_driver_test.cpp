@@ -157,8 +157,7 @@ TEST_F(AdsDriverTest, CoolDownAndRemovedAds) {
 
   // Ads bought away: the banner goes at once; level ends count ads but none is shown, and a
   // restart keeps it so.
-  GameController::SetIsPurchaseRemoveAds(true);
-  Quillo::MyAdsManager::HideAllAdsWhenActiveUnlock();
+  gc->GiveCoinsIAPNoAds(0);
   EXPECT_FALSE(Ads()["banner_shown"]);
   Play(9);
   const auto [counted, card] = CompleteLevel();
