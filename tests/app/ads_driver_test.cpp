@@ -214,6 +214,15 @@ TEST_F(AdsDriverTest, RewardedVideoPaysOnceOnlyWhenWatchedToTheEnd) {
   EXPECT_FALSE(Send({{"cmd", "ads"}, {"close", true}})["ok"]);  // nothing left to close
   EXPECT_EQ(gc->Coins(), coins + 150);
 
+  // The back key belongs to the video on screen: it closes it early and the level stays.
+  Advance(1.5);
+  ASSERT_EQ(Send({{"cmd", "ads"}, {"show", "rewarded"}})["showing"], "rewarded");
+  Send({{"cmd", "key"}, {"key", "back"}});
+  Advance(0.2);
+  EXPECT_EQ(Ads()["last_rewarded"], "closed_early");
+  EXPECT_EQ(Send({{"cmd", "state"}})["screen"], "game");
+  EXPECT_EQ(gc->Coins(), coins + 150);
+
   // Without fill the offer shows the error popup and pays nothing.
   Advance(1);
   Send({{"cmd", "ads"}, {"fill", "nofill"}});

@@ -6,11 +6,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/platform/App.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EmojiImage.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiCanvas.h"
 #include "game/framework/DialogLook.h"
@@ -138,9 +140,18 @@ void AdLayer::Awake() {
   if (engine::Button* b = consentNo.Get()) b->onClick.Connect(LifeWatch(), [this] { AnswerConsent(false); });
   if (engine::Button* b = closeButton.Get()) b->onClick.Connect(LifeWatch(), [this] { Close(); });
   AdNetwork::SetPresenter(this);
+  // The back key belongs to an ad on screen, before the game's screens see it: it closes a card
+  // that can be closed (a rewarded video early, as a failure) and does nothing else.
+  backKeyHook_ = engine::Runtime::AddHook(engine::FramePhase::BeforeUpdate, [watch = LifeWatch(), this] {
+    if (watch.expired() || !engine::Input::BackPressed()) return;
+    if (showing_ == Card::None && !IsConsentShown()) return;
+    engine::Input::ConsumeBack();
+    Close();
+  });
 }
 
 void AdLayer::OnDestroy() {
+  engine::Runtime::RemoveHook(backKeyHook_);
   engine::UiCanvas::SetBottomReserve(0);
   AdNetwork::SetPresenter(nullptr);
 }

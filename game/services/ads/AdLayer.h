@@ -83,6 +83,7 @@ class AdLayer : public engine::Component, public AdPresenter {
   std::function<void(bool)> consentAnswered_;
   std::function<void()> interstitialClosed_;
   std::function<void(bool)> rewardedEnded_;
+  int backKeyHook_ = 0;
 };
 
 }  // namespace Quillo::Ads
