@@ -13,6 +13,7 @@
 
 #include "app/GameStartup.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/App.h"
 #include "engine/platform/Driver.h"
 #include "engine/storage/Prefs.h"
@@ -176,6 +177,18 @@ TEST_F(AdsDriverTest, BannerNeedsATallScreen) {
     Consent();
     EXPECT_EQ(Ads()["banner_shown"], shown) << "1080 x " << height;
   }
+}
+
+TEST_F(AdsDriverTest, TheManagerOutlivesTheGameSceneBuiltAgain) {
+  Launch();
+  Consent();
+  Quillo::MyAdsManager* manager = Quillo::MyAdsManager::Instance();
+  engine::SceneManager::Load("Main_Grid");
+  Advance(1);
+  EXPECT_EQ(Quillo::MyAdsManager::Instance(), manager);
+  EXPECT_TRUE(Ads()["banner_shown"]);
+  EXPECT_EQ(Send({{"cmd", "ads"}, {"show", "rewarded"}})["showing"], "rewarded");
+  EXPECT_NE(engine::UiTree::FindVisibleByName("AdCloseButton"), nullptr);
 }
 
 TEST_F(AdsDriverTest, RewardedVideoPaysOnceOnlyWhenWatchedToTheEnd) {

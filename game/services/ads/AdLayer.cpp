@@ -136,6 +136,9 @@ AdLayer* AdLayer::Build(Object* parent) {
 }
 
 void AdLayer::Awake() {
+  // The layer of a second manager (the game scene built again) goes with it and stays unused.
+  for (const Object* o = Owner(); o; o = o->Parent())
+    if (o->IsDestroyed()) return;
   if (engine::Button* b = consentYes.Get()) b->onClick.Connect(LifeWatch(), [this] { AnswerConsent(true); });
   if (engine::Button* b = consentNo.Get()) b->onClick.Connect(LifeWatch(), [this] { AnswerConsent(false); });
   if (engine::Button* b = closeButton.Get()) b->onClick.Connect(LifeWatch(), [this] { Close(); });
@@ -151,9 +154,9 @@ void AdLayer::Awake() {
 }
 
 void AdLayer::OnDestroy() {
-  engine::Runtime::RemoveHook(backKeyHook_);
-  engine::UiCanvas::SetBottomReserve(0);
-  AdNetwork::SetPresenter(nullptr);
+  if (backKeyHook_) engine::Runtime::RemoveHook(backKeyHook_);
+  if (banner.Get() && banner->ActiveSelf()) engine::UiCanvas::SetBottomReserve(0);
+  AdNetwork::ClearPresenter(this);
 }
 
 void AdLayer::OnCloned(const engine::CloneMap& map) {

@@ -142,6 +142,10 @@ void AdNetwork::SetPresenter(AdPresenter* presenter) {
   if (presenter) PresentBannerIfLoaded();
 }
 
+void AdNetwork::ClearPresenter(AdPresenter* presenter) {
+  if (S().presenter == presenter) SetPresenter(nullptr);
+}
+
 bool AdNetwork::IsConsentSet() { return engine::Prefs::Current().HasKey(kKeyConsent); }
 bool AdNetwork::IsPersonalised() { return engine::Prefs::Current().GetInt(kKeyConsent, 0) == 1; }
 

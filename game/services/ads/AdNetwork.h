@@ -56,6 +56,8 @@ class AdNetwork {
 
   /// The layer that draws the ads (null: nothing can be shown).
   static void SetPresenter(AdPresenter* presenter);
+  /// Forgets `presenter` when it is the one in use (a layer going away).
+  static void ClearPresenter(AdPresenter* presenter);
 
   static bool IsConsentSet();
   /// The stored answer (false when not asked).
