@@ -208,7 +208,7 @@ AutoplayResult Autoplay(engine::App& app, int levels, std::ostream* out) {
         gc = GameController::Instance();
         if (out)
           *out << "level " << number << ": " << (result.wordsSwiped - before) << " words, coins "
-               << (gc ? gc->Coins() : 0) << ", points " << (gc ? gc->GamePoints : 0) << "\n";
+               << (gc ? gc->Coins() : 0) << ", points " << (gc ? gc->GamePoints : 0) << std::endl;  // seen at once by a watcher
         continue;
       }
     }

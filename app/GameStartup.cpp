@@ -14,6 +14,7 @@
 #include "game/puzzle/scene/MainGridScene.h"
 #include "game/puzzle/controller/PuzzleDriverCommands.h"
 #include "game/puzzle/wheel/WheelDriverCommands.h"
+#include "game/services/IAPDriverCommands.h"
 #include "game/services/ServicesCore.h"
 #include "game/services/ads/AdsDriverCommands.h"
 
@@ -63,6 +64,7 @@ void RegisterGameDriverCommands() {
   Quillo::RegisterWheelDriverCommands();
   Quillo::RegisterConfigDriverCommands();
   Quillo::RegisterAdsDriverCommands();
+  Quillo::RegisterIAPDriverCommands();
 }
 
 void StartRemoteConfig() {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Makes the README's screenshots (docs/screenshots/) through the scripted driver: the loading
-# scene, a level in play, the end-of-level popup, the main screen and the reward box (without ad
-# fill), then the ads: the consent question, the banner, an interstitial and a rewarded video.
+# scene, a level in play, the end-of-level popup, the main screen, the store with its test-purchase
+# confirmation, the reward box and the level list of a player who has played 30 levels (these
+# without ad fill), then the ads: the consent question, the banner, a rewarded video and an
+# interstitial.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -9,8 +11,17 @@ cmake --build build -j"$(nproc)" --target lettrova >/dev/null
 out=docs/screenshots
 mkdir -p "$out"
 data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+played=$(mktemp -d)
+trap 'rm -rf "$data" "$played"' EXIT
 shot() { printf '{"cmd":"screenshot","path":"%s/%s.png"}\n' "$PWD/$out" "$1"; }
+# Runs the driver commands read from standard input on the data folder $1 (further arguments go
+# to the game), showing only failures.
+drive() {
+  local dir=$1
+  shift
+  build/app/lettrova --headless --driver --seed 7 --size 540x960 --data-dir "$dir" "$@" 2>/dev/null \
+    | grep -v '"ok":true' || true
+}
 {
   echo '{"cmd":"clock","local":"2026-03-02T10:00:00"}'
   echo '{"cmd":"step","frames":50}'
@@ -26,14 +37,32 @@ shot() { printf '{"cmd":"screenshot","path":"%s/%s.png"}\n' "$PWD/$out" "$1"; }
   shot end_of_level
   echo '{"cmd":"advance","seconds":9}'
   shot main_screen
+  echo '{"cmd":"tap_node","name":"CoinContainer"}'  # the coin counter opens the store
+  echo '{"cmd":"advance","seconds":1}'
+  shot store
+  echo '{"cmd":"tap_node","name":"quarnix.lettrova.sparpaket"}'
+  echo '{"cmd":"step","frames":2}'
+  shot store_confirm
+  echo '{"cmd":"tap_node","name":"SandboxCancel"}'
+  echo '{"cmd":"tap_node","name":"CloseButton"}'
+  echo '{"cmd":"advance","seconds":1}'
   echo '{"cmd":"start_level","number":25}'
   echo '{"cmd":"advance","seconds":1}'
   echo '{"cmd":"complete_level"}'
   echo '{"cmd":"advance","seconds":2.2}'
   shot reward_box
   echo '{"cmd":"quit"}'
-} | build/app/lettrova --headless --driver --seed 7 --size 540x960 --ads nofill --data-dir "$data" 2>/dev/null \
-  | grep -v '"ok":true' || true
+} | drive "$data" --ads nofill
+# The level list opens at the player's pack: play 30 levels first, then open it from home.
+build/app/lettrova --headless --autoplay 30 --seed 7 --ads nofill --data-dir "$played" >/dev/null 2>&1
+{
+  echo '{"cmd":"clock","local":"2026-03-02T10:00:00"}'
+  echo '{"cmd":"advance","seconds":4}'
+  echo '{"cmd":"tap_node","name":"LevelListButton"}'
+  echo '{"cmd":"advance","seconds":1}'
+  shot level_list
+  echo '{"cmd":"quit"}'
+} | drive "$played" --ads nofill
 rm -rf "${data:?}"/*
 {
   echo '{"cmd":"clock","local":"2026-03-02T10:00:00"}'
@@ -53,6 +82,5 @@ rm -rf "${data:?}"/*
   echo '{"cmd":"advance","seconds":2.3}'
   shot ad_interstitial
   echo '{"cmd":"quit"}'
-} | build/app/lettrova --headless --driver --seed 7 --size 540x960 --data-dir "$data" 2>/dev/null \
-  | grep -v '"ok":true' || true
+} | drive "$data"
 ls -1 "$out"

@@ -194,8 +194,14 @@ void Tween::Fire(const std::function<void()>& fn) {
   m.LeaveCallback();
 }
 
+bool Tween::ReturnsToStart() const {
+  if (kind_ == Kind::Punch || kind_ == Kind::Shake) return true;
+  return kind_ == Kind::Value && loopType_ == LoopType::Yoyo && (loops_ < 0 || loops_ % 2 == 0);
+}
+
 void Tween::Die(bool silently) {
   if (state_ != State::Alive) return;
+  if (!silently && started_ && !completed_ && ReturnsToStart() && LinkAlive()) Write(start_);
   state_ = State::Dead;
   EndChildren(silently);
   if (!silently) Fire(onKill_);
@@ -302,6 +308,12 @@ void Tween::Write(const TweenValue& v) const {
 void Tween::CaptureStart() {
   TweenValue current = Read();
   if (kind_ != Kind::Value || !hasStart_) start_ = current;
+  // Another swing on the same value is under way: the value read now is mid-swing, so take the
+  // resting value that one returns to. Otherwise repeated punches would build on each other.
+  if (!hasStart_ && ReturnsToStart()) {
+    if (const Tween* running = TweenManager::Get().RunningReturner(rawTarget_, rawSet_, this))
+      start_ = running->start_;
+  }
   if (kind_ == Kind::Value && !swapped_) {
     if (relative_) end_ = start_ + given_;
     else end_ = mapEnd_ ? mapEnd_(rawTarget_, given_) : given_;

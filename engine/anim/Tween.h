@@ -135,8 +135,12 @@ class Tween {
   void Begin();
   /// True while the bound lifetime (if any) is alive.
   bool LinkAlive() const { return !linked_ || !link_.expired(); }
-  /// Ends the tween: OnKill unless `silently`.
+  /// Ends the tween: OnKill unless `silently`. A tween that returns to its start and is cut short
+  /// (not silently) puts its value back to that start, so no element stays mid-swing.
   void Die(bool silently);
+  /// True for tweens that end where they began: punches, shakes and value tweens played back and
+  /// forth an even number of times (or without end).
+  bool ReturnsToStart() const;
   void Fire(const std::function<void()>& fn);
   float EasedRatio(float ratio) const;
   bool CanConfigure(const char* what) const;

@@ -207,6 +207,17 @@ int TweenManager::KillById(std::string_view id, bool complete) {
   return killed;
 }
 
+const Tween* TweenManager::RunningReturner(const void* target, TweenRawSetter set,
+                                           const Tween* except) const {
+  if (!set) return nullptr;
+  // The whole pool, not only active_: tweens inside sequences are reached through it too.
+  for (const auto& t : tweens_) {
+    if (t.get() == except || t->state_ != Tween::State::Alive || !t->started_ || t->completed_) continue;
+    if (t->rawSet_ == set && t->rawTarget_ == target && t->ReturnsToStart()) return t.get();
+  }
+  return nullptr;
+}
+
 bool TweenManager::IsTweening(const void* key) const {
   for (const Tween* t : active_)
     if (!t->owner_ && t->state_ == Tween::State::Alive && t->key_ == key) return true;

@@ -53,6 +53,9 @@ class TweenManager {
   int Count() const;
   void Clear();
 
+  /// A started, unfinished tween other than `except` that writes `target` through `set` and
+  /// returns to its start (Tween::ReturnsToStart); null when there is none or `set` is null.
+  const Tween* RunningReturner(const void* target, TweenRawSetter set, const Tween* except) const;
   /// Puts an ended tween (and what it drives) back into its pool.
   void Recycle(Tween* tween);
   void EnterCallback() { ++busy_; }

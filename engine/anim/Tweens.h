@@ -54,6 +54,10 @@ Tween& Height(Object* obj, float height, float duration);
 
 // --- punches: swing by `punch` around the start and come back to it exactly ---
 // `vibrato` is swings per second; `elasticity` (0..1) how far each swing goes past the start.
+// Punches, shakes and back-and-forth (Yoyo, even loop count) tweens all rest at their start: one
+// begun while another of them drives the same value takes that one's resting value instead of
+// the mid-swing value, and one killed before its end puts the value back at rest, so repeated or
+// overlapping swings never make an element grow or drift.
 Tween& PunchScale(Object* obj, Vec2 punch, float duration, int vibrato = 10, float elasticity = 1);
 Tween& PunchScale(Object* obj, float punch, float duration, int vibrato = 10, float elasticity = 1);
 Tween& PunchPosition(Object* obj, Vec2 punch, float duration, int vibrato = 10,

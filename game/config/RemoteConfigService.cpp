@@ -21,10 +21,11 @@ bool HasScheme(const std::string& s) {
 
 std::string CachePath() { return engine::Paths::DataFile(RemoteConfigService::kCacheFileName); }
 
-// The key -> text map of an answer; a value that is not a string is kept as its JSON text. A
-// value longer than any the game reads is dropped (its default stays), and so is an answer of
+}  // namespace
+
+// A value longer than any the game reads is dropped (its default stays), and so is an answer of
 // absurd size.
-std::optional<RemoteConfigService::Values> ParseValues(const std::string& body, std::string& why) {
+std::optional<RemoteConfigService::Values> RemoteConfigService::ParseAnswer(const std::string& body, std::string& why) {
   if (body.size() > RemoteConfigService::kMaxAnswerBytes) {
     why = "the answer has " + std::to_string(body.size()) + " bytes, more than " +
           std::to_string(RemoteConfigService::kMaxAnswerBytes);
@@ -49,8 +50,6 @@ std::optional<RemoteConfigService::Values> ParseValues(const std::string& body, 
   }
   return values;
 }
-
-}  // namespace
 
 RemoteConfigService& RemoteConfigService::Current() {
   static RemoteConfigService service;
@@ -104,7 +103,7 @@ void RemoteConfigService::Fetch(std::function<void(FetchTaskState)> onDone) {
     }
     std::string why = r.error;
     std::optional<Values> values;
-    if (r.ok) values = ParseValues(r.body, why);
+    if (r.ok) values = ParseAnswer(r.body, why);
     if (!values) {
       engine::Log::Warning("Remote config: fetch from " + endpoint_ + " failed: " + why);
       info_.lastFetchStatus = LastFetchStatus::Failure;

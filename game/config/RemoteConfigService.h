@@ -55,6 +55,9 @@ class RemoteConfigService {
   /// Registers the values used for keys that no activated fetch holds; `onDone` (optional) runs
   /// on the main thread once they are in place. Also loads the cache of the last run.
   void SetDefaults(const Values& defaults, std::function<void()> onDone = {});
+  /// The key -> text map of a fetch answer, or none with the reason in `why`. A value that is
+  /// not a string is kept as its JSON text; a value past kMaxValueBytes is dropped with a log line.
+  static std::optional<Values> ParseAnswer(const std::string& body, std::string& why);
   /// Asks the endpoint now (no cached answer is reused); `onDone` runs on the main thread with
   /// how the call ended, after Info() has been updated.
   void Fetch(std::function<void(FetchTaskState)> onDone);

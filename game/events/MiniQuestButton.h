@@ -10,6 +10,8 @@ namespace Quillo {
 
 class MiniQuestButton {
  public:
+  /// False until the feature lands: its buttons and popups stay hidden from players.
+  static constexpr bool IsBuilt = false;
   static constexpr int kMaxTimeQuest = 7200;
   /// Set once the quest button is ready; the clock only runs after that.
   static inline bool IsReady = false;

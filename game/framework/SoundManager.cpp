@@ -21,10 +21,13 @@ void SoundManager::Awake() {
   if (SaveManager* saves = SaveManager::Instance()) {
     saves->Register(this);
     saveManager_ = saves->WeakSelf();
+    // A new player hears music and effects; a stored choice (either way) is kept.
     const Value entry = saves->LoadSave(*this);
     if (entry.IsMap()) {
-      isMusicOn_ = entry["is_music_on"].AsBool(false);
-      isSoundEffectsOn_ = entry["is_sound_effects_on"].AsBool(false);
+      isMusicOn_ = entry["is_music_on"].AsBool(true);
+      isSoundEffectsOn_ = entry["is_sound_effects_on"].AsBool(true);
+    } else if (!entry.IsNone()) {
+      engine::Log::Error("[SoundManager] The saved sound switches are not an object; both stay on");
     }
   }
 }

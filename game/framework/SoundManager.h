@@ -1,8 +1,8 @@
 #pragma once
 // Named sound effects and music with separate on/off switches that persist in the save file
 // (entry "sound_manager"). Each play gets its own channel object "sound_<id>" under the manager;
-// finished one-shots are collected every frame. Both switches stay off until they are loaded
-// from a save or set (the settings toggles switch them on).
+// finished one-shots are collected every frame. Both switches start on for a new player and
+// otherwise keep the choice stored in the save.
 #include <string>
 #include <vector>
 
@@ -55,8 +55,8 @@ class SoundManager : public SingletonComponent<SoundManager>, public ISaveable {
   bool IsOn(SoundType type) const { return type == SoundType::Music ? isMusicOn_ : isSoundEffectsOn_; }
   void PlayStartLoops(SoundType type);
 
-  bool isMusicOn_ = false;
-  bool isSoundEffectsOn_ = false;
+  bool isMusicOn_ = true;
+  bool isSoundEffectsOn_ = true;
   engine::Weak<engine::Component> saveManager_;  // where this manager is registered
 };
 

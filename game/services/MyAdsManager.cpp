@@ -7,7 +7,6 @@
 #include "engine/core/Time.h"
 #include "engine/ui/UiRef.h"
 #include "game/config/MyRemoteConfigGame.h"
-#include "game/framework/PlaceholderPopup.h"
 #include "game/framework/PopupManager.h"
 #include "game/puzzle/controller/CoinController.h"
 #include "game/puzzle/controller/GameController.h"
@@ -34,13 +33,6 @@ int LastCompletedLevel() {
 int CountLevelComplete() {
   const GameController* gc = GameController::Instance();
   return gc ? gc->CountLevelComplete : 0;
-}
-
-// The promotion opens from here only once its dialog exists; its placeholder stays out of sight.
-bool IsPromotionBuilt() {
-  const Vesk::PopupManager* popups = Vesk::PopupManager::Instance();
-  const Vesk::Popup* popup = popups ? popups->GetPopupById("PromotionPopupVerB") : nullptr;
-  return popup && !dynamic_cast<const Vesk::PlaceholderPopup*>(popup);
 }
 
 // Counts a successful rewarded video and reports it to analytics.
@@ -169,7 +161,7 @@ bool MyAdsManager::ShowInterstitial() {
   }
   m->RestartCoolDown();
   PromotionPopup::SetCountAdsShown(PromotionPopup::CountAdsShown() + 1);
-  if (PromotionPopup::IsShowFirstTime() && level > 13 && IsPromotionBuilt())
+  if (PromotionPopup::IsShowFirstTime() && level > 13 && PromotionPopup::IsBuilt)
     if (GameData* data = GameData::TryInstance()) data->ShowPopupPromotionImediateV2();
   return true;
 }

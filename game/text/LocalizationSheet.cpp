@@ -1,5 +1,7 @@
 #include "game/text/LocalizationSheet.h"
 
+#include <charconv>
+
 #include "engine/core/Log.h"
 #include "engine/storage/Assets.h"
 
@@ -143,9 +145,11 @@ std::string LocalizationSheet::Format(std::string_view pattern, const std::vecto
     const size_t close = pattern.find('}', i);
     size_t digitsEnd = i + 1;
     while (digitsEnd < pattern.size() && pattern[digitsEnd] >= '0' && pattern[digitsEnd] <= '9') ++digitsEnd;
-    const bool wellFormed = close != std::string_view::npos && digitsEnd > i + 1 &&
-                            (digitsEnd == close || pattern[digitsEnd] == ',' || pattern[digitsEnd] == ':');
-    const size_t index = wellFormed ? std::stoul(std::string(pattern.substr(i + 1, digitsEnd - i - 1))) : 0;
+    bool wellFormed = close != std::string_view::npos && digitsEnd > i + 1 &&
+                      (digitsEnd == close || pattern[digitsEnd] == ',' || pattern[digitsEnd] == ':');
+    // A place number too long for any argument list is no place (and must not throw).
+    size_t index = 0;
+    if (wellFormed) wellFormed = std::from_chars(pattern.data() + i + 1, pattern.data() + digitsEnd, index).ec == std::errc();
     if (!wellFormed || index >= args.size()) {
       engine::Log::Error("Text format place without an argument in \"" + std::string(pattern) + "\"");
       out += c;

@@ -178,6 +178,7 @@ void GameData::ShowPopupPromotionImediateV2() {
 }
 
 void GameData::OpenPromotionPopup() {
+  if (!PromotionPopup::IsBuilt) return;
   if (auto* popups = Vesk::PopupManager::Instance()) popups->Show("PromotionPopupVerB");
 }
 

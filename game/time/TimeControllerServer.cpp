@@ -97,7 +97,15 @@ void TimeControllerServer::SetReallyGetTimeFromServer(bool value) {
 }
 
 engine::DateTime TimeControllerServer::ParseAnswer(std::string_view body) {
-  engine::DateTime result = engine::Clock::Current().UtcNow();
+  if (std::optional<engine::DateTime> time = ReadAnswerTime(body)) {
+    SetReallyGetTimeFromServer(true);
+    return *time;
+  }
+  engine::Log::Error("Parse Time Fail");
+  return engine::Clock::Current().UtcNow();
+}
+
+std::optional<engine::DateTime> TimeControllerServer::ReadAnswerTime(std::string_view body) {
   // The exact shape the service writes: six fraction digits and an offset.
   static const std::regex kShape(
       R"(^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}\.\d{6}(Z|[+-]\d{2}:\d{2})$)");
@@ -115,14 +123,10 @@ engine::DateTime TimeControllerServer::ParseAnswer(std::string_view body) {
       std::string_view rest = line.substr(space + 1);
       value = std::string(rest.substr(0, rest.find(' ')));
     }
-    std::optional<engine::DateTime> parsed;
-    if (std::regex_match(value, kShape)) parsed = engine::DateTime::ParseIso(value, engine::DateTimeKind::Local);
-    if (!parsed) break;
-    SetReallyGetTimeFromServer(true);
-    return *parsed;
+    if (!std::regex_match(value, kShape)) return std::nullopt;
+    return engine::DateTime::ParseIso(value, engine::DateTimeKind::Local);
   }
-  engine::Log::Error("Parse Time Fail");
-  return result;
+  return std::nullopt;
 }
 
 }  // namespace Quillo

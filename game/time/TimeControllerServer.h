@@ -3,6 +3,7 @@
 // by the rankings to confirm the service is reachable. An answer is reused for 10 s; a request
 // that gets no answer within 7 s reports failure.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,9 @@ class TimeControllerServer : public Vesk::SingletonBehaviour<TimeControllerServe
   /// Reads the answer's "datetime: yyyy-MM-ddTHH:mm:ss.ffffff+hh:mm" line into local time; logs
   /// "Parse Time Fail" and returns the device time when there is none or it does not parse.
   engine::DateTime ParseAnswer(std::string_view body);
+  /// The time of a server answer's "datetime" line, or none when it has no such line in the
+  /// service's exact shape.
+  static std::optional<engine::DateTime> ReadAnswerTime(std::string_view body);
 
  private:
   void OnAnswer(const std::string& body);

@@ -5,6 +5,8 @@ namespace Quillo {
 
 class CoinRewardSpecialPopup1 {
  public:
+  /// False until the feature lands: its buttons and popups stay hidden from players.
+  static constexpr bool IsBuilt = false;
   /// Whether the popup has been shown.
   static bool IsShowed() { return isShowed_; }
   static void SetShowed(bool shown) { isShowed_ = shown; }

@@ -19,6 +19,7 @@
 #include "game/puzzle/catalogue/HouseBuilding.h"
 #include "game/rankings/LoadAssetUserFakeRanking.h"
 #include "game/rankings/LoadAssetUserWeeklyRanking.h"
+#include "game/rewards/DailyRewardButtonOnMainScreen.h"
 #include "game/services/GameAnalytics.h"
 #include "game/text/LanguagesManager.h"
 #include "game/time/GameData.h"
@@ -132,6 +133,7 @@ void MainScreen::CheckOnIsNewDay() {
 void MainScreen::ShowPopupDailyReward() {
   GameData::SetIsGetRewardNewDay(false);
   LoadAssetUserFakeRanking::UpdateMyRank(engine::Random::Range(3, 12) > 0);
+  if (!DailyRewardButtonOnMainScreen::IsBuilt) return;
   if (Vesk::PopupManager* popups = Vesk::PopupManager::Instance()) popups->Show("DailyReward");
   // The mid-week point counter starts again with the day once the mid-week event keeps one.
 }
@@ -156,7 +158,7 @@ void MainScreen::ShowQuestWaitingPopup() {
 
 bool MainScreen::CheckShowButtonQuestWaiting() const {
   const GameController* gc = GameController::Instance();
-  return !MiniQuestButton::IsQuestActive() && gc && gc->LastCompletedLevelNumber > 3;
+  return MiniQuestButton::IsBuilt && !MiniQuestButton::IsQuestActive() && gc && gc->LastCompletedLevelNumber > 3;
 }
 
 void MainScreen::Refresh() {

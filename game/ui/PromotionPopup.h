@@ -8,6 +8,8 @@ namespace Quillo {
 
 class PromotionPopup {
  public:
+  /// False until the dialog lands: it stays hidden from players.
+  static constexpr bool IsBuilt = false;
   static constexpr const char* kKeyCountAds = "Key_Count_Number_To_Show_Promotion_Popup";
   static constexpr const char* kKeyFirstTime = "Key_Is_Show_Popup_Firstime";
 

@@ -8,11 +8,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/config/MyRemoteConfigGame.h"
 #include "game/events/EventThurdayPopup.h"
 #include "game/events/MiniQuest1Popup.h"
 #include "game/framework/ObjectPool.h"
+#include "game/framework/PopupManager.h"
 #include "game/framework/ScreenManager.h"
 #include "game/puzzle/catalogue/CategoryInfo.h"
 #include "game/puzzle/controller/GameController.h"
@@ -26,6 +28,7 @@
 #include "game/services/RewardAdButton.h"
 #include "game/services/PanelAppRating.h"
 #include "game/text/LanguagesManager.h"
+#include "game/ui/AllLevelCompletePopup.h"
 #include "game/ui/HouseItemUI.h"
 #include "game/ui/LevelItemUI.h"
 
@@ -120,11 +123,15 @@ void UIController::UpdateTextPlayButton() {
   GameController* gc = GameController::Instance();
   if (!gc) return;
   const int n = gc->LastCompletedLevelNumber;
+  const bool allSolved = gc->IsLastLevelInGameCompleted();
   if (engine::Text* label = playButtonText.Get()) {
     engine::Tweens::Kill(label);
     engine::Tweens::Kill(label->Owner());
     label->Owner()->Transform().SetLocalScale({1, 1});
-    if (IsNeedShowEffectLevelUp()) {
+    if (allSolved) {
+      SetIsNeedShowEffectLevelUp(false);
+      label->SetText(LanguagesManager::Text(kTextAllLevelsSolved));
+    } else if (IsNeedShowEffectLevelUp()) {
       SetIsNeedShowEffectLevelUp(false);
       label->SetText(LanguagesManager::Text("Key.TextLevel", {MainGrid::FormatNumber(n)}));
       engine::UiRef<engine::Text> ref = label;
@@ -147,7 +154,7 @@ void UIController::UpdateTextPlayButton() {
     }
   }
   // The catalogue entry at index n is the next level's.
-  const LevelsItem* next = gc->PlexaroAsset().ItemOfLevel(n + 1);
+  const LevelsItem* next = allSolved ? nullptr : gc->PlexaroAsset().ItemOfLevel(n + 1);
   const std::string difficulty = next ? next->Difficulty : std::string();
   if (engine::Object* o = veryDifficultyImage.Get()) o->SetActive(difficulty == "Very Hard");
   if (engine::Object* o = difficultyImage.Get()) o->SetActive(difficulty == "Hard");
@@ -196,8 +203,14 @@ void UIController::OnMainScreenPlayClicked() {
 void UIController::OnMainScreenPlay() {
   GameController* gc = GameController::Instance();
   if (!gc) return;
-  gc->IsGamePlay = true;
   const int level = gc->LastCompletedLevelNumber + 1;
+  // Past the last level there is nothing to start: the level browser opens instead of an empty board.
+  if (!GameController::IsDailyGame && !gc->Catalogue().FindLevelByGameNumber(level).levelData) {
+    engine::Log::Info("[UIController] Every level is solved; opening the level browser");
+    if (Vesk::PopupManager* popups = Vesk::PopupManager::Instance()) popups->Show(AllLevelCompletePopup::kPopupId);
+    return;
+  }
+  gc->IsGamePlay = true;
   gc->StartLevel(level);
   if (Vesk::ScreenManager* s = Screens()) s->Show(Vesk::ScreenManager::kGameScreenId);
   CheckButtonReward();
@@ -243,9 +256,9 @@ void UIController::UpdateLevelListItems() {
   for (size_t i = 0; i < levels.size(); ++i) {
     auto* item = levelItemUIPool_->GetObject<LevelItemUI>(container);
     if (!item) break;
-    // The list opens completed levels only; the next one is played from the home page.
+    // Completed levels and the next one to play open; the ones after it stay locked.
     const int last = gc ? gc->LastCompletedLevelNumber : 0;
-    const bool locked = gc && gc->Catalogue().IsLevelLockedIgnoreDebug(levels[i], last);
+    const bool locked = gc && gc->Catalogue().IsLevelLockedIgnoreDebug(levels[i], last + 1);
     const bool done = gc && gc->Catalogue().IsLevelCompleted(levels[i], last);
     item->Owner()->SetName("LevelItem" + std::to_string(levels[i].GameLevelNumber));
     item->Setup(int(i), &levels[i], color, locked, done);
@@ -259,21 +272,33 @@ void UIController::UpdateHouseListItems() {
   houseItemUIPool_->ReturnAllObjectsToPool();
   engine::Object* container = houseListContainer.Get();
   std::vector<HouseBuilding>& packs = gc->PackInfos();
+  // The player stands at the next level to play, or at the very last one once all are solved.
+  const int last = gc->LastCompletedLevelNumber;
+  ActiveLevel here = gc->Catalogue().FindLevelByGameNumber(last + 1);
+  if (!here.levelData) here = gc->Catalogue().FindLevelByGameNumber(last);
+  engine::Object* playerItem = nullptr;
   for (size_t k = packs.size(); k-- > 0;) {
     HouseBuilding* pack = &packs[k];
     auto* item = houseItemUIPool_->GetObject<HouseItemUI>(container);
     if (!item) break;
     item->Owner()->SetName("HouseItem" + std::to_string(k));
     auto category = [pack](int i) -> CategoryInfo& { return pack->categoryInfos[size_t(i)]; };
+    const bool playersPack = here.packInfo == pack;
     item->Setup(
         pack,
-        [gc, category](int i) {
+        [gc, category, last](int i) {
+          // A category opens once its first level is completed or is the next to play.
           const CategoryInfo& c = category(i);
-          return !c.LevelDatas.empty() && !gc->Catalogue().IsCategoryLockedIgnoreDebug(c, gc->LastCompletedLevelNumber);
+          return !c.LevelDatas.empty() && !gc->Catalogue().IsCategoryLockedIgnoreDebug(c, last + 1);
         },
-        [gc, category](int i) { return gc->IsCategoryCompleted(category(i)); });
+        [gc, category](int i) { return gc->IsCategoryCompleted(category(i)); },
+        playersPack && here.levelData ? here.levelData->CategoryIndex : -1);
     item->onCategory = [this](HouseBuilding* p, int i) { OnCategorySelected(p, i); };
+    if (playersPack) playerItem = item->Owner();
   }
+  // The list opens at the player's pack, not at the far end.
+  if (engine::Object* view = container ? container->Parent() : nullptr)
+    if (auto* scroll = view->GetComponent<engine::ScrollRect>()) scroll->ScrollTo(playerItem);
 }
 
 void UIController::OnLevelSelected(int index, LevelData* data) {

@@ -35,6 +35,8 @@ class UIController : public SingletonComponent<UIController> {
   /// Screen ids of the pack list and the level list.
   static constexpr const char* kPackScreenId = "pack";
   static constexpr const char* kLevelScreenId = "level";
+  /// The play button's label once every level is solved (it then opens the level browser).
+  static constexpr const char* kTextAllLevelsSolved = "Key.AllComplete.PlayButton";
 
   engine::UiRef<engine::Text> gamePointsText;
   engine::UiRef<engine::Button> playButton;
@@ -110,7 +112,8 @@ class UIController : public SingletonComponent<UIController> {
   void ShowTextHint();
   /// Refreshes the play button unless the last level of the game is completed.
   void UpdateUI();
-  /// The play button label (next level number, with the level-up count when due), badges, chest.
+  /// The play button label (next level number, with the level-up count when due), badges, chest;
+  /// once every level is solved the label says so and no badge shows.
   void UpdateTextPlayButton();
   /// A level has started: captions, background and play button follow it.
   void OnNewLevelStarted();
@@ -118,7 +121,8 @@ class UIController : public SingletonComponent<UIController> {
   void SetBackground(const std::string& sprite);
   /// The home play button: clears the popup and daily marks, then OnMainScreenPlay().
   void OnMainScreenPlayClicked();
-  /// Starts the next level on the puzzle page and reports it to analytics.
+  /// Starts the next level on the puzzle page and reports it to analytics; once every level is
+  /// solved it opens the level browser ("AllLevelComplete") instead.
   void OnMainScreenPlay();
   /// Refreshes the rewarded-ad button of the puzzle page.
   void CheckButtonReward();

@@ -347,6 +347,8 @@ TEST_F(AdsDriverTest, RewardButtonLevelAndRevenueByLevel) {
 TEST_F(AdsDriverTest, GrantedPopupShowsTheCoinsAndCountsTheDisplayUp) {
   Launch();
   Consent();
+  GameController* gc = GameController::Instance();
+  gc->GiveCoins(1300 - gc->Coins(), false);  // the opener pays before the popup opens
   Vesk::PopupManager::Instance()->Show("reward_ad_granted", {Vesk::Value(300), Vesk::Value(1000), Vesk::Value(1300)});
   Advance(0.5);
   engine::Object* label = engine::UiTree::FindVisibleByName("CoinsRewardedText");

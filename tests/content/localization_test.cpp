@@ -3,9 +3,13 @@
 // test, so a fault in the game's own loader cannot hide a fault in the sheet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -118,6 +122,125 @@ std::string ReadFile(const std::string& path) {
   return out.str();
 }
 
+// --- The code's format calls --------------------------------------------------------------
+
+// One place in the game's code that puts values into a sheet text.
+struct FormatCall {
+  std::string key;
+  int values = 0;  // how many values the call passes, i.e. places {0} .. {values - 1}
+  std::string where;
+};
+
+bool IsIdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// Index of the quote closing the string or character literal that opens at `open`.
+size_t LiteralEnd(std::string_view s, size_t open) {
+  size_t i = open + 1;
+  while (i < s.size() && s[i] != s[open]) i += s[i] == '\\' ? 2 : 1;
+  return i;
+}
+
+// Index of the bracket closing the one at `open`, skipping string and character literals;
+// npos when it never closes.
+size_t MatchingClose(std::string_view s, size_t open) {
+  int depth = 0;
+  for (size_t i = open; i < s.size(); ++i) {
+    const char c = s[i];
+    if (c == '"' || c == '\'') {
+      i = LiteralEnd(s, i);
+    } else if (c == '(' || c == '{' || c == '[') {
+      ++depth;
+    } else if ((c == ')' || c == '}' || c == ']') && --depth == 0) {
+      return i;
+    }
+  }
+  return std::string_view::npos;
+}
+
+// The top-level comma-separated pieces of s[begin, end), trimmed; none for blank text.
+std::vector<std::string_view> SplitTopLevel(std::string_view s, size_t begin, size_t end) {
+  std::vector<std::string_view> parts;
+  size_t start = begin;
+  for (size_t i = begin; i <= end; ++i) {
+    if (i < end && (s[i] == '(' || s[i] == '{' || s[i] == '[' || s[i] == '"' || s[i] == '\'')) {
+      i = s[i] == '"' || s[i] == '\'' ? LiteralEnd(s, i) : MatchingClose(s, i);
+      if (i >= end) i = end - 1;
+      continue;
+    }
+    if (i == end || s[i] == ',') {
+      std::string_view part = s.substr(start, i - start);
+      while (!part.empty() && std::isspace(static_cast<unsigned char>(part.front()))) part.remove_prefix(1);
+      while (!part.empty() && std::isspace(static_cast<unsigned char>(part.back()))) part.remove_suffix(1);
+      if (!part.empty() || i < end) parts.push_back(part);
+      start = i + 1;
+    }
+  }
+  return parts;
+}
+
+// The sheet key of each simple text member of LanguagesManager ("TEXT_LOADING" -> "Key.LoadingText").
+std::map<std::string, std::string> MemberKeys(const std::string& header) {
+  std::map<std::string, std::string> keys;
+  const std::regex member(R"re(static std::string (\w+)\(\) \{ return Text\("([^"]+)"\); \})re");
+  for (auto it = std::sregex_iterator(header.begin(), header.end(), member); it != std::sregex_iterator(); ++it)
+    keys[(*it)[1]] = (*it)[2];
+  return keys;
+}
+
+// Every call in `source` that formats a sheet text with a brace list of values:
+// Text("key", {...}) and Localize("key", {...}) by key, Format(LanguagesManager::MEMBER(), {...})
+// by the member's key (each member named in a conditional first argument counts).
+std::vector<FormatCall> FindFormatCalls(std::string_view source, const std::map<std::string, std::string>& memberKeys,
+                                        const std::string& file) {
+  std::vector<FormatCall> calls;
+  const std::regex literalKey(R"re(^"([^"]+)"$)re");
+  const std::regex member(R"re(LanguagesManager::(\w+)\(\))re");
+  for (const std::string_view name : {"Text(", "Localize(", "Format("}) {
+    for (size_t at = source.find(name); at != std::string_view::npos; at = source.find(name, at + 1)) {
+      if (at > 0 && IsIdentChar(source[at - 1])) continue;
+      const size_t open = at + name.size() - 1;
+      const size_t close = MatchingClose(source, open);
+      if (close == std::string_view::npos) continue;
+      const auto args = SplitTopLevel(source, open + 1, close);
+      if (args.size() != 2 || args[1].empty() || args[1].front() != '{') continue;
+      const size_t listOpen = size_t(args[1].data() - source.data());
+      const int values = int(SplitTopLevel(source, listOpen + 1, listOpen + args[1].size() - 1).size());
+      const std::string first(args[0]);
+      const std::string where = file + ":" + std::to_string(1 + std::count(source.begin(), source.begin() + at, '\n'));
+      std::smatch m;
+      if (name != "Format(") {
+        if (std::regex_match(first, m, literalKey)) calls.push_back({m[1], values, where});
+        continue;
+      }
+      for (auto it = std::sregex_iterator(first.begin(), first.end(), member); it != std::sregex_iterator(); ++it) {
+        const auto key = memberKeys.find((*it)[1]);
+        calls.push_back({key == memberKeys.end() ? "<no key for " + std::string((*it)[1]) + ">" : key->second,
+                         values, where});
+      }
+    }
+  }
+  return calls;
+}
+
+// One line per call whose German text lacks a place it fills or has a place no value fills.
+std::vector<std::string> PlaceProblems(const std::vector<FormatCall>& calls,
+                                       const std::map<std::string, std::string>& germanByKey) {
+  std::vector<std::string> problems;
+  for (const FormatCall& call : calls) {
+    const auto text = germanByKey.find(call.key);
+    if (text == germanByKey.end()) {
+      problems.push_back(call.where + ": " + call.key + " is not in the sheet");
+      continue;
+    }
+    std::set<int> wanted;
+    for (int i = 0; i < call.values; ++i) wanted.insert(i);
+    if (FormatPlaces(text->second) != wanted)
+      problems.push_back(call.where + ": " + call.key + " fills " + std::to_string(call.values) +
+                         " place(s) but reads \"" + text->second + "\"");
+  }
+  return problems;
+}
+
 const std::string kDir = std::string(LETTROVA_SOURCE_DIR) + "/assets/Localization/";
 
 TEST(LocalizationCsvReader, SplitsCellsAndRows) {
@@ -149,6 +272,41 @@ TEST(LocalizationCsvReader, FindsFormatPlacesAndRejectsBrokenBraces) {
   for (const char* broken : {"Level {0", "Level 0}", "{}", "{a}", "{0x}"}) {
     EXPECT_FALSE(FormatPlaces(broken).has_value()) << broken;
   }
+}
+
+TEST(LocalizationFormatCalls, FindsEveryFormattedKeyAndCatchesMissingPlaces) {
+  const std::map<std::string, std::string> members = {{"TEXT_STEP_HOUSE_BUILDING", "Key.TextStepHouseBuild"},
+                                                      {"Text_IdleEventReward", "Key.IdleEventReward"},
+                                                      {"Text_StandardAvatarReward", "Key.StandardAvatarReward"}};
+  const std::string source = R"src(
+    t->SetText(LanguagesManager::Text("Key.TextLevel", {MainGrid::FormatNumber(n + 1)}));
+    step->SetText(LocalizationSheet::Format(LanguagesManager::TEXT_STEP_HOUSE_BUILDING(),
+                                            {std::to_string(index + 1)}));
+    g->SetText(LocalizationSheet::Format(themed ? LanguagesManager::Text_IdleEventReward()
+                                                : LanguagesManager::Text_StandardAvatarReward(),
+                                         {name.empty() ? "" : "\n" + name}));
+    return Text("Key.Pair", {f(a, b), "x, y"});
+    AddText(o, "Label", "", 40, {0.5f, 0.5f});
+    label->SetText(LanguagesManager::Text("Key.Plain"));
+  )src";
+  const auto calls = FindFormatCalls(source, members, "fixture.cpp");
+  std::map<std::string, int> found;
+  for (const FormatCall& c : calls) found[c.key] = c.values;
+  EXPECT_EQ(found, (std::map<std::string, int>{{"Key.TextLevel", 1},
+                                              {"Key.TextStepHouseBuild", 1},
+                                              {"Key.IdleEventReward", 1},
+                                              {"Key.StandardAvatarReward", 1},
+                                              {"Key.Pair", 2}}));
+
+  const std::map<std::string, std::string> german = {{"Key.TextLevel", "Level {0}"},
+                                                     {"Key.TextStepHouseBuild", "Richte dein Haus ein."},
+                                                     {"Key.IdleEventReward", "Belohnung{0}"},
+                                                     {"Key.StandardAvatarReward", "Avatar{0}"},
+                                                     {"Key.Pair", "{0} und {2}"}};
+  const auto problems = PlaceProblems(calls, german);
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_NE(problems[0].find("Key.Pair"), std::string::npos) << problems[0];
+  EXPECT_NE(problems[1].find("fixture.cpp:3: Key.TextStepHouseBuild"), std::string::npos) << problems[1];
 }
 
 // Loads the sheet and the required-key list once for all sheet checks.
@@ -237,6 +395,31 @@ TEST_F(LocalizationSheet, GermanTextsShowValuesWhereCodeSuppliesThem) {
     ASSERT_NE(it, byKey.end()) << key;
     EXPECT_EQ(FormatPlaces(it->second[2]), (std::set<int>{0})) << key;
   }
+}
+
+TEST_F(LocalizationSheet, EveryTextTheCodeFormatsHasThePlacesItFills) {
+  const std::filesystem::path root = LETTROVA_SOURCE_DIR;
+  const auto members = MemberKeys(ReadFile((root / "game/text/LanguagesManager.h").string()));
+  ASSERT_GT(members.size(), 50u) << "could not read the text members of LanguagesManager.h";
+  std::vector<FormatCall> calls;
+  for (const char* dir : {"game", "app"}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / dir)) {
+      const auto ext = entry.path().extension();
+      if (ext != ".cpp" && ext != ".h") continue;
+      const auto found = FindFormatCalls(ReadFile(entry.path().string()), members,
+                                         std::filesystem::relative(entry.path(), root).string());
+      calls.insert(calls.end(), found.begin(), found.end());
+    }
+  }
+  std::set<std::string> keys;
+  for (const FormatCall& c : calls) keys.insert(c.key);
+  for (const char* known : {"Key.TextLevel", "Key.TextStepHouseBuild", "Key.RewardingLevelEffect.content",
+                            "Key.QuestWaitingOpen.textContent"})
+    EXPECT_TRUE(keys.count(known)) << "the scan no longer finds the format call of " << known;
+
+  std::map<std::string, std::string> german;
+  for (const auto& [key, row] : ByKey()) german[key] = row[2];
+  for (const std::string& problem : PlaceProblems(calls, german)) ADD_FAILURE() << problem;
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ GENERAL = [
      "Swipe across the letters to form words. Every word you find fills its place in the crossword.",
      "Wische über die Buchstaben, um Wörter zu bilden. Jedes gefundene Wort füllt seinen Platz im Kreuzworträtsel."),
     ("Key.linkPolicy", "https://lettrova.example/privacy", "https://lettrova.example/datenschutz"),
-    ("Key.LoadingText", "Loading …", "Wird geladen …"),
+    ("Key.LoadingText", "Loading", "Wird geladen"),
     ("Key.TextBonusWord", "Bonus words", "Bonuswörter"),
     ("Key.TextTitleAllWord", "All words", "Alle Wörter"),
     ("Key.Report.Content",
@@ -62,8 +62,8 @@ REWARDS = [
      "A new piece of furniture has been added to your house!",
      "Ein neues Möbelstück ist in dein Haus eingezogen!"),
     ("Key.TextStepHouseBuild",
-     "Complete categories to furnish your house step by step.",
-     "Schließe Kategorien ab und richte dein Haus Schritt für Schritt ein."),
+     "Step {0}: complete categories to furnish your house.",
+     "Schritt {0}: Schließe Kategorien ab und richte dein Haus ein."),
     ("Key.PopupGiveReward.Content1",
      "Thank you for playing! Here is a little gift for you.",
      "Danke, dass du spielst! Hier ist ein kleines Geschenk für dich."),
@@ -83,14 +83,12 @@ REWARDS = [
      "Your bonus word jar is full! Collect your coins now.",
      "Dein Bonuswort-Glas ist voll! Hol dir jetzt deine Münzen."),
     ("Key.PopupBonusWordV2.Claim", "Claim", "Einsammeln"),
-    ("Key.RewardingLevelEffect.content", "Well done! Your reward:", "Gut gemacht! Deine Belohnung:"),
-    ("Key.RewardingLevelEffect.content_coin", "You won coins!", "Du hast Münzen gewonnen!"),
-    ("Key.RewardingLevelEffect.content_random", "A surprise for you!", "Eine Überraschung für dich!"),
-    ("Key.RewardingLevelEffect.content_target",
-     "Goal reached – here is your reward!",
-     "Ziel erreicht – hier ist deine Belohnung!"),
-    ("Key.IdleEventReward", "Your event reward", "Deine Event-Belohnung"),
-    ("Key.StandardAvatarReward", "A new avatar for your profile!", "Ein neuer Avatar für dein Profil!"),
+    ("Key.RewardingLevelEffect.content", "Well done! You get {0} {1}.", "Gut gemacht! Du bekommst {0} {1}."),
+    ("Key.RewardingLevelEffect.content_coin", "coins", "Münzen"),
+    ("Key.RewardingLevelEffect.content_random", "random hints", "Zufallshinweise"),
+    ("Key.RewardingLevelEffect.content_target", "target hints", "Zielhinweise"),
+    ("Key.IdleEventReward", "Your event reward{0}", "Deine Event-Belohnung{0}"),
+    ("Key.StandardAvatarReward", "A new avatar for your profile!{0}", "Ein neuer Avatar für dein Profil!{0}"),
 ]
 
 TIPS_POPUP = [
@@ -162,8 +160,8 @@ QUESTS = [
     ("Key.Quest4Popup.Title", "Coin quest", "Münz-Aufgabe"),
     ("Key.Quest4Popup.Content", "Collect coins before the time runs out.",
      "Sammle Münzen, bevor die Zeit abläuft."),
-    ("Key.QuestWaitingOpen.textContent", "The next quest starts soon. Keep playing!",
-     "Die nächste Aufgabe beginnt bald. Spiel einfach weiter!"),
+    ("Key.QuestWaitingOpen.textContent", "The next quest starts at level {0}. Keep playing!",
+     "Die nächste Aufgabe beginnt ab Level {0}. Spiel einfach weiter!"),
     ("Key.QuestWaitingOpen.textButtonOk", "OK", "OK"),
     ("Key.FirstChallengeAtLevel", "Your first challenge unlocks soon – keep solving levels!",
      "Deine erste Herausforderung wird bald freigeschaltet – löse weiter Level!"),
@@ -256,7 +254,7 @@ WEEKEND_COMPLETE_MAX = 10
 
 QUOTE_MODE = [
     ("Key_NewModeQuoteHome_Title", "Quotes", "Zitate"),
-    ("Key_NewModeQuote_ShowAllLevel", "Show all levels", "Alle Level anzeigen"),
+    ("Key_NewModeQuote_ShowAllLevel", "Levels {0} – {1}", "Level {0} – {1}"),
     ("Key_NewModeQuote_ShowCollection", "Show collection", "Sammlung anzeigen"),
 ]
 

@@ -84,7 +84,8 @@ std::unique_ptr<engine::Object> BuildCellTemplate() {
   text->raycastTarget = false;
   text->SetColor(kHintInk.WithAlpha(0));
 
-  engine::Object* coin = AddEmojiMark(root.get(), "coin", "\xF0\x9F\xAA\x99", {0.5f, 0.5f}, 92);
+  // A coin cell is an ordinary cell with a small coin in its upper right corner.
+  engine::Object* coin = AddEmojiMark(root.get(), "coin", "\xF0\x9F\xAA\x99", {0.76f, 0.24f}, 64);
   engine::Object* quest = AddEmojiMark(root.get(), "quest_mark", "\xE2\xAD\x90", {0.5f, 0.5f}, 104);
   engine::Object* daily = AddEmojiMark(root.get(), "daily_mark", "\xF0\x9F\x92\x8E", {0.5f, 0.5f}, 104);
   engine::Object* midWeek = AddEmojiMark(root.get(), "midweek_mark", "\xF0\x9F\x8D\x80", {0.5f, 0.5f}, 104);

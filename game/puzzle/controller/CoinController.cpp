@@ -42,6 +42,14 @@ void CoinController::SetCoinsText(int coins) {
   if (engine::Text* t = coinsText.Get()) t->SetText(MainGrid::FormatNumber(coins));
 }
 
+void CoinController::ShowBalance(int balance) { SetCoinsText(balance - pending_); }
+
+void CoinController::ShowLanded(int value) {
+  const GameController* gc = GameController::Instance();
+  if (gc) ShowBalance(gc->Coins());
+  else SetCoinsText(value);
+}
+
 void CoinController::SetTextPoinWord() { SetTextPoinWord(GameController::CountPointMainAndBonusWordInGame()); }
 
 void CoinController::SetTextPoinWord(int value) {
@@ -80,25 +88,31 @@ void CoinController::AnimateCoins(int fromCoinAmount, int toCoinAmount, const st
   engine::Object* target = Target();
   const int n = int(fromRects.size());
   if (n == 0 || !target) {
-    SetCoinsText(toCoinAmount);
+    ShowLanded(toCoinAmount);
     return;
   }
+  const int delivered = toCoinAmount - fromCoinAmount;
+  pending_ += delivered;
   for (int i = 0; i < n; ++i) {
     // Whole-number division: only the last coin moves the label off the old balance.
-    const int value = fromCoinAmount + (toCoinAmount - fromCoinAmount) * ((i + 1) / n);
-    AnimateCoin(fromRects[size_t(i)], target, delayBetweenCoins * float(i), value, true);
+    const bool last = i == n - 1;
+    const int value = last ? toCoinAmount : fromCoinAmount;
+    AnimateCoin(fromRects[size_t(i)], target, delayBetweenCoins * float(i), [this, last, delivered, value] {
+      if (last) pending_ -= delivered;
+      ShowLanded(value);
+    });
   }
 }
 
 void CoinController::AnimateObject(engine::Object* from, engine::Object* target, float startDelay) {
-  if (target) AnimateCoin(from, target, startDelay, 0, false);
+  if (target) AnimateCoin(from, target, startDelay, {});
 }
 
-void CoinController::AnimateCoin(engine::Object* from, engine::Object* target, float startDelay, int labelValue,
-                                 bool setLabel) {
+void CoinController::AnimateCoin(engine::Object* from, engine::Object* target, float startDelay,
+                                 std::function<void()> landed) {
   engine::Object* container = Container(target);
   if (!from || !container) {
-    if (setLabel) SetCoinsText(labelValue);
+    if (landed) landed();
     return;
   }
   EnsurePool();
@@ -110,10 +124,11 @@ void CoinController::AnimateCoin(engine::Object* from, engine::Object* target, f
   ++inFlight_;
   std::weak_ptr<char> life = LifeWatch();
   std::weak_ptr<Vesk::ObjectPool> pool = coinPool_;
-  auto land = [this, life, pool, coin, labelValue, setLabel] {
+  auto land = [this, life, pool, coin, landed] {
     if (life.expired()) return;
     --inFlight_;
-    if (setLabel) SetCoinsText(labelValue);
+    if (landed) landed();
+    if (inFlight_ == 0) pending_ = 0;  // every delivery has landed: nothing is owed any more
     if (engine::Object* icon = Target()) engine::Tweens::PunchScale(icon, 0.2f, 0.25f, 6, 0.5f);
     if (auto p = pool.lock()) p->ReturnObjectToPool(coin);
   };

@@ -11,7 +11,7 @@
 namespace Quillo {
 
 void GameController::RefreshCoinsLabel() {
-  if (CoinController* coins = CoinController::Instance()) coins->SetCoinsText(Coins());
+  if (CoinController* coins = CoinController::Instance()) coins->ShowBalance(Coins());
 }
 
 void GameController::GiveCoins(int coins, bool applyMultiplier) {
@@ -43,6 +43,7 @@ void GameController::GiveCoinsIAPPack(int coins, int freeHints) {
   GiveCoinsIAP(coins, false);
   SetCountingKeyHint1(CountingKeyHint1() + freeHints);
   SetCountingKeyHintTarget(CountingKeyHintTarget() + freeHints);
+  RefreshHintButtons();
 }
 
 void GameController::GiveCoinsIAPSparPaket(int coins) { GiveCoinsIAPPack(coins, 5); }

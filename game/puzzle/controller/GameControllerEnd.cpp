@@ -169,10 +169,12 @@ engine::Task GameController::EndLevelSequence(ValueList data) {
   MyAdsManager::IsShowAdsFullAtEndLevel = MyAdsManager::ShowInterstitialV3();
   co_await engine::WaitSeconds(data[16].AsFloat());
 
-  // The reward box of the level just completed.
+  // The reward box of the level just completed; a replayed level has paid its box already.
   const auto& items = PlexaroAsset().AllLevels();
   const int last = LastCompletedLevelNumber;
-  if (last >= 1 && size_t(last) <= items.size()) {
+  if (data[1].AsBool()) {
+    engine::Log::Info("[GameController] Replayed level: no level reward");
+  } else if (last >= 1 && size_t(last) <= items.size()) {
     const LevelsItem& item = items[size_t(last - 1)];
     if (item.RewardQuantity > 0) {
       ValueList reward{Value::Of(item.Type), Value(item.RewardQuantity)};

@@ -187,19 +187,21 @@ bool GameController::ShowStartOfLevelPopup(const LevelData& level) {
     ShowPopup("MiniQuest1Popup", {Vesk::Value(false)});
     return true;
   }
-  if (last == 2 && G::ShowTextIntroShuffleButton.IsModeB() && !IntroCharacterPopup::IsShowed()) {
+  if (IntroCharacterPopup::IsBuilt && last == 2 && G::ShowTextIntroShuffleButton.IsModeB() &&
+      !IntroCharacterPopup::IsShowed()) {
     IntroCharacterPopup::SetShowed(true);
     ShowPopup("IntroCharacterPopup");
     return true;
   }
-  if (last == 12 && G::UseGiveCoinWhenUserReachLevel13.IsModeB() && !CoinRewardSpecialPopup1::IsShowed()) {
+  if (CoinRewardSpecialPopup1::IsBuilt && last == 12 && G::UseGiveCoinWhenUserReachLevel13.IsModeB() &&
+      !CoinRewardSpecialPopup1::IsShowed()) {
     CoinRewardSpecialPopup1::SetShowed(true);
     ShowPopup("CoinRewardSpecialPopup1");
     return true;
   }
   const int rewardIntroLevel = G::LevelToShowButtonRewardAds.IsModeB() ? 6 : 5;
-  if (last == rewardIntroLevel && G::ShowPopupIntroWatchVideoToGetReward.IsModeB() &&
-      !IntroRewardButtonInGamePopup::IsShowed()) {
+  if (IntroRewardButtonInGamePopup::IsBuilt && last == rewardIntroLevel &&
+      G::ShowPopupIntroWatchVideoToGetReward.IsModeB() && !IntroRewardButtonInGamePopup::IsShowed()) {
     IntroRewardButtonInGamePopup::SetShowed(true);
     ShowPopup("IntroRewardButtonInGamePopup");
     return true;

@@ -15,9 +15,6 @@ void GameScreen::Initialize() {
   GameController* gc = GameController::Instance();
   if (gc) {
     levelStarted_ = gc->OnLevelStarted.Connect(LifeWatch(), [this] { Refresh(); });
-    coinsChanged_ = gc->OnCoinsChanged.Connect(LifeWatch(), [this](int coins) {
-      if (engine::Text* t = coinsText.Get()) t->SetText(MainGrid::FormatNumber(coins));
-    });
   }
   if (engine::Button* b = backButton.Get())
     back_ = b->onClick.Connect(LifeWatch(), [] {

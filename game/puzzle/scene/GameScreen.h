@@ -49,7 +49,7 @@ class GameScreen : public Vesk::Screen {
  private:
   void SetBackground(const std::string& picture);
 
-  engine::Connection levelStarted_, coinsChanged_, back_;
+  engine::Connection levelStarted_, back_;
 };
 
 }  // namespace Quillo

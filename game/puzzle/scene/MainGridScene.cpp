@@ -26,6 +26,7 @@
 #include "game/services/MyAdsManager.h"
 #include "game/services/RewardAdButton.h"
 #include "game/services/ads/AdPopups.h"
+#include "game/services/StorePopupSetup.h"
 #include "game/text/LanguagesManager.h"
 #include "game/time/GameData.h"
 #include "game/time/TimeControllerLocal.h"
@@ -103,6 +104,8 @@ Object* BuildTopBar(Object* canvas, UIController* ui, CoinController* coins) {
 
   engine::Image* pill = AddRounded(bar, "CoinContainer", {0.83f, 0.55f}, {270, 96}, kPanel, 48);
   ui->coinContainer = pill->Owner();
+  pill->raycastTarget = true;  // a tap on the coins opens the store
+  pill->Owner()->AddComponent<engine::Button>()->onClick.Connect(pill->Owner()->LifeWatch(), OpenStore);
   engine::EmojiImage* coin = AddEmoji(pill->Owner(), "CoinIcon", "\xF0\x9F\xAA\x99", {0, 0.5f}, {80, 80});  // coin
   coin->Owner()->Transform().SetAnchoredPosition({52, 0});
   engine::Text* text = AddText(pill->Owner(), "CoinsText", "0", 50, {0.5f, 0.5f}, {150, 80}, kInk);
@@ -324,6 +327,7 @@ void Build(engine::Scene& scene) {
   auto* popups = popupsObject->AddComponent<Vesk::PopupManager>();
   RegisterEndLevelPopups(*popups, popupsObject);
   RegisterAdPopups(*popups, popupsObject);
+  BuildStore(scene, popupsObject, *popups);
   popups->RegisterMissingPlaceholders(popupsObject);
 
   scene.Root()->AddChild(std::move(uiObject));

@@ -125,10 +125,10 @@ LetterWheel* BuildLetterWheel(engine::Object* area) {
   engine::Object* letters = root->CreateChild("letters");
   letters->Transform().Stretch();
 
-  engine::Object* button = root->CreateChild("btn_shuffle");
-  button->Transform().SetAnchors({0, 1}, {0, 1});
-  button->Transform().SetSizeDelta({116, 116});
-  button->Transform().SetAnchoredPosition({-90, 40});
+  // The shuffle button sits in the area's lower left corner, level with the random-hint button
+  // on the right: one place for every wheel size, clear of the disc and the hint buttons.
+  engine::Object* button = area->CreateChild("btn_shuffle");
+  button->Transform().Place({0, 1}, {116, 116}, {20, -90});
   auto* btnImg = AddShape(button, engine::ImageKind::Ellipse, engine::Color::White());
   btnImg->outlineColor = engine::Color{220, 226, 232, 255};
   btnImg->outlineThickness = 4;
@@ -161,6 +161,7 @@ LetterWheel* BuildLetterWheel(engine::Object* area) {
   wheel->imageWheel = rim;
 
   area->AddChild(std::move(root));
+  button->SetAsLastSibling();  // above the wheel, whose rectangle takes the presses in the centre
   return wheel;
 }
 

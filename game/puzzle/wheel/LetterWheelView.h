@@ -11,7 +11,8 @@ namespace Quillo {
 class LetterWheel;
 class SelectedLetters;
 
-/// Builds the wheel (disc, line, letter template, shuffle button) under `area`; call
+/// Builds the wheel (disc, line, letter template) under `area`, and the shuffle button in the
+/// area's lower left corner; call
 /// Initialize() on the result before the first Setup.
 LetterWheel* BuildLetterWheel(engine::Object* area);
 /// Builds the selected-letters row (background, tiles, badges, effect layer) under `area`.

@@ -142,6 +142,8 @@ void SelectedLetters::SetWrong() {
     engine::Object* layer = parentEffect ? parentEffect.Get() : MainCanvas();
     for (engine::Object* tile : list) {
       MoveKeepingPlace(tile, layer);
+      tile->SetName("tile_wrong");
+      if (auto* face = tile->GetComponent<engine::Image>()) face->SetColor(wrongColor);
       engine::Sequence& seq = engine::Tweens::Sequence();
       seq.Append(engine::Tweens::ShakePosition(tile, engine::Vec2{ShakeAmount, 0}, 0.5f, 10, 90, true))
           .Append(engine::Tweens::Scale(tile, 0.0f, 0.4f))

@@ -59,6 +59,8 @@ class SelectedLetters : public engine::Component {
   engine::UiRef<engine::Object> mainCanvas;
   /// Opacity of the background while tiles are shown.
   float backgroundAlpha = 1;
+  /// The colour tiles of a wrong word turn while they shake (named "tile_wrong" until they go).
+  engine::Color wrongColor{228, 76, 76, 255};
 
   // --- run time ---
   /// The tiles currently shown, in selection order.
@@ -72,7 +74,7 @@ class SelectedLetters : public engine::Component {
   void SetCorrect(const std::vector<WordBoardCell*>& cells);
   /// Board word with explicit targets: tile i flies to `targets[i]` and calls its `onArrive`.
   void SetCorrect(const std::vector<TileTarget>& targets);
-  /// Wrong word: more than 2 tiles shake and shrink away; 1 or 2 vanish at once.
+  /// Wrong word: more than 2 tiles turn `wrongColor`, shake and shrink away; 1 or 2 vanish at once.
   void SetWrong();
   /// Already found: the badge pops up for a second; the tiles go at once.
   void SetAlreadyFound();

@@ -109,6 +109,53 @@ TEST_F(EffectsTest, ShakesRepeatWithTheSameSeed) {
   EXPECT_NE(run(43), first);
 }
 
+// A swing that starts while another is under way, or is cut short, must leave the element at its
+// resting value: coins landing on the counter one after another punch its icon every 0.1 s.
+TEST_F(EffectsTest, OverlappingOrKilledSwingsReturnToTheRestingValue) {
+  struct Case {
+    std::string name;
+    std::function<void(Object*)> play;  // runs some frames, leaves what it started running
+  } cases[] = {
+      {"a punch every 0.1 s, twelve times", [this](Object* x) {
+         for (int i = 0; i < 12; ++i) {
+           Tweens::PunchScale(x, 0.2f, 0.25f, 6, 0.5f);
+           Run(6, 1 / 60.f);
+         }
+       }},
+      {"a delayed punch that starts mid-swing", [this](Object* x) {
+         Tweens::PunchScale(x, 0.5f, 0.6f);
+         Tweens::PunchScale(x, 0.5f, 0.6f).SetDelay(0.05f);
+         Run(4, 1 / 60.f);
+       }},
+      {"a back-and-forth scale started mid-punch", [this](Object* x) {
+         Tweens::PunchScale(x, 0.5f, 0.6f);
+         Run(3, 1 / 60.f);
+         Tweens::Scale(x, 1.5f, 0.3f).SetLoops(2, LoopType::Yoyo);
+         Tweens::ShakeScale(x, 0.3f, 0.2f);
+       }},
+      {"punches killed mid-swing", [this](Object* x) {
+         Tweens::PunchScale(x, 0.5f, 0.6f);
+         Run(3, 1 / 60.f);
+         Tweens::PunchScale(x, 0.5f, 0.6f);
+         Run(3, 1 / 60.f);
+         EXPECT_NE(x->Transform().LocalScale(), Vec2(1.2f, 1.2f));
+         Tweens::Kill(x);
+         EXPECT_EQ(x->Transform().LocalScale(), Vec2(1.2f, 1.2f));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Tweens::Clear();
+    Rt().SetLocalScale({1.2f, 1.2f});
+    c.play(o.get());
+    float peak = 0;
+    for (Vec2 v : Trace([&] { return Rt().LocalScale(); })) peak = std::fmax(peak, v.x);
+    EXPECT_LE(peak, 1.2f * 1.5f + 1e-4f);
+    EXPECT_EQ(Tweens::Count(), 0);
+    EXPECT_EQ(Rt().LocalScale(), Vec2(1.2f, 1.2f));
+  }
+}
+
 TEST_F(EffectsTest, MoveWorldLandsThePivotOnACanvasPoint) {
   auto parent = Object::Create("coins");
   parent->Transform().Place({0.5f, 0.5f}, {400, 400}, {-120, 60});

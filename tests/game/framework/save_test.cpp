@@ -60,7 +60,7 @@ const char* const kExpected =
     R"("hint_indices":[{"key":"HAUS","value":[true,false]}],"extra_words":1,"key_mini_quest1":""}}],)"
     R"("coins":500,"ratio":0.25,"name":"Zoë \"Z\"\n",)"
     R"("ListIndexSpriteFurniture":{"listData":[{"Key":"Haus0","Value":-2}]}},)"
-    R"("sound_manager":{"is_music_on":false,"is_sound_effects_on":false}})";
+    R"("sound_manager":{"is_music_on":true,"is_sound_effects_on":true}})";
 
 class SaveTest : public FrameworkTest {
  protected:
@@ -153,7 +153,7 @@ TEST_F(SaveTest, ADamagedFileIsKeptAsideAndTheGameStartsFromDefaults) {
   WriteFile(SavePath(), R"({"sound_manager":{"is_music_on":true,)");  // cut off mid-write
   WriteFile(SavePath() + ".damaged-1", "an older damaged file");
   Start();
-  EXPECT_FALSE(sounds->IsMusicOn());
+  EXPECT_TRUE(sounds->IsMusicOn());  // the defaults of a new player
   EXPECT_TRUE(saves->LoadSave("sound_manager").IsNone());
   EXPECT_TRUE(log.Contains("[SaveManager] The save file " + SavePath() + " is damaged"));
   EXPECT_EQ(ReadFile(SavePath() + ".damaged-1"), "an older damaged file");
@@ -182,7 +182,7 @@ TEST_F(SaveTest, ASaveableThatLeftKeepsItsLastEntry) {
   saves->Save();
   const std::string text = ReadFile(SavePath());
   EXPECT_NE(text.find("\"coins\":9"), std::string::npos);
-  EXPECT_NE(text.find("\"sound_manager\":{\"is_music_on\":false"), std::string::npos);
+  EXPECT_NE(text.find("\"sound_manager\":{\"is_music_on\":true"), std::string::npos);
 }
 
 TEST_F(SaveTest, TheFurnitureTextIsQuotedWhenItIsNoJson) {

@@ -26,24 +26,47 @@ class SoundTest : public FrameworkTest {
     });
     Frame();
   }
+  /// Starts as a returning player whose save holds these switches.
+  void StartWith(bool music, bool effects) {
+    std::ofstream(SavePath()) << R"({"sound_manager":{"is_music_on":)" << (music ? "true" : "false")
+                              << R"(,"is_sound_effects_on":)" << (effects ? "true" : "false") << "}}";
+    Start();
+  }
   size_t Channels() const { return sounds->Owner()->ChildCount(); }
   bool HasChannel(const std::string& name) const { return sounds->Owner()->Find(name) != nullptr; }
 
   SoundManager* sounds = nullptr;
 };
 
-TEST_F(SoundTest, BothSwitchesStayOffForANewPlayer) {
+TEST_F(SoundTest, ANewPlayerHearsTheMusicAndEffects) {
   Start();
-  EXPECT_FALSE(sounds->IsMusicOn());
-  EXPECT_FALSE(sounds->IsSoundEffectsOn());
+  EXPECT_TRUE(sounds->IsMusicOn());
+  EXPECT_TRUE(sounds->IsSoundEffectsOn());
+  ASSERT_EQ(audio.Played().size(), 1u);
+  EXPECT_TRUE(audio.Played()[0].isMusic);
+  EXPECT_TRUE(audio.Played()[0].loop);
+  sounds->Play("word-correct");
+  EXPECT_EQ(audio.Played().size(), 2u);
+}
+
+TEST_F(SoundTest, SwitchedOffSoundsMakeNoChannel) {
+  StartWith(false, false);
   sounds->Play("word-correct");
   sounds->Play("music-main", true, 0);
   EXPECT_EQ(Channels(), 0u);  // not even a channel
   EXPECT_TRUE(audio.Played().empty());
 }
 
-TEST_F(SoundTest, OneShotsPlayOnTheirOwnChannelAndAreCollectedWhenDone) {
+TEST_F(SoundTest, AnUnreadableSoundEntryIsLoggedAndBothSwitchesStayOn) {
+  { std::ofstream(SavePath()) << R"({"sound_manager":"loud"})"; }
   Start();
+  EXPECT_TRUE(log.Contains("[SoundManager] The saved sound switches are not an object; both stay on"));
+  EXPECT_TRUE(sounds->IsMusicOn());
+  EXPECT_TRUE(sounds->IsSoundEffectsOn());
+}
+
+TEST_F(SoundTest, OneShotsPlayOnTheirOwnChannelAndAreCollectedWhenDone) {
+  StartWith(false, false);
   sounds->SetSoundTypeOnOff(SoundType::SoundEffect, true);
   sounds->Play("word-correct");
   sounds->Play("word-correct");
@@ -66,7 +89,7 @@ TEST_F(SoundTest, OneShotsPlayOnTheirOwnChannelAndAreCollectedWhenDone) {
 }
 
 TEST_F(SoundTest, MusicSwitchStartsAndStopsTheStartLoop) {
-  Start();
+  StartWith(false, false);
   sounds->SetSoundTypeOnOff(SoundType::Music, true);
   ASSERT_EQ(sounds->loopingAudioSources.size(), 1u);
   EXPECT_TRUE(HasChannel("sound_music-main"));
@@ -101,7 +124,7 @@ TEST_F(SoundTest, StopByIdAndByType) {
 }
 
 TEST_F(SoundTest, ADelayedSoundWaitsWithoutBeingCollected) {
-  Start();
+  StartWith(false, false);
   sounds->SetSoundTypeOnOff(SoundType::SoundEffect, true);
   sounds->Play("coins-awarded", false, 0.3f);
   Run(0.2f);
@@ -131,7 +154,7 @@ TEST_F(SoundTest, SwitchesComeBackFromTheSaveFile) {
 }
 
 TEST_F(SoundTest, AButtonPlaysItsSoundWhenClicked) {
-  Start();
+  StartWith(false, false);
   sounds->SetSoundTypeOnOff(SoundType::SoundEffect, true);
   engine::Object* o = sounds->Owner()->GetScene()->CreateObject("Button");
   o->Transform().Place({0.5f, 0.5f}, {200, 100});

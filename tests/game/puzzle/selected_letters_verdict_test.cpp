@@ -29,7 +29,7 @@ class SelectedLettersTest : public WheelTest {
   size_t LiveTiles() const {
     size_t n = 0;
     for (engine::Object* o : AllObjects(wheel->Owner()->GetScene()->Root()))
-      if (o->Name() == "tile" && o->ActiveInHierarchy() && !o->IsDestroyed()) ++n;
+      if ((o->Name() == "tile" || o->Name() == "tile_wrong") && o->ActiveInHierarchy() && !o->IsDestroyed()) ++n;
     return n;
   }
   static std::vector<engine::Object*> AllObjects(engine::Object* root) {
@@ -94,6 +94,7 @@ TEST_F(SelectedLettersTest, WrongWordsShakeAwayOnlyFromThreeLetters) {
     EXPECT_EQ(LiveTiles(), c.right_after);
     if (c.right_after) {
       EXPECT_EQ(tiles[0]->Parent(), row->parentEffect.Get());
+      EXPECT_EQ(tiles[0]->GetComponent<engine::Image>()->GetColor(), row->wrongColor);
       float maxOffset = 0;
       for (int i = 0; i < 25; ++i) {
         maxOffset = std::max(maxOffset, std::fabs(tiles[0]->Transform().WorldPosition().x - x0));

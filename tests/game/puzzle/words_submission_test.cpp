@@ -144,6 +144,41 @@ TEST_F(WordsTest, CoinCellsPayOnceAndFlyToTheBalance) {
   EXPECT_EQ(gc->Coins() - before, paid);
 }
 
+TEST_F(WordsTest, SpendingOrAHintCoinDuringACoinFlightNeverMakesTheLabelDropBack) {
+  GameController* gc = BeginGridLevel([](const LevelData& l) {
+    return std::any_of(l.Words().begin(), l.Words().end(), [](const WordData& w) { return !w.CoinIndices.empty(); });
+  });
+  ASSERT_NE(gc, nullptr);
+  Quillo::CoinController* display = Quillo::CoinController::Instance();
+  ASSERT_NE(display, nullptr);
+  const int before = gc->Coins();
+  display->SetCoinsText(before);
+  for (const WordData& w : Level(gc).Words())
+    if (!w.CoinIndices.empty()) {
+      gc->OnWordSelected(w.Word);
+      break;
+    }
+  const int paid = gc->Coins() - before;
+  ASSERT_GT(paid, 0);
+  Run(0.5f);
+  Frame();
+  ASSERT_GT(display->CoinsInFlight(), 0);
+  gc->AddMoreCoins(-10);  // spent while the coins fly: the label shows it, not the coins still flying
+  EXPECT_EQ(display->ShownCoins(), before - 10);
+  // A second delivery (a hinted coin cell) overlapping the first.
+  const int hinted = gc->Coins();
+  gc->GiveCoins(1, false);
+  display->AnimateCoins(hinted, gc->Coins(), {display->Owner()});
+  int shown = display->ShownCoins();
+  for (int i = 0; i < 240; ++i) {
+    Frame();
+    EXPECT_GE(display->ShownCoins(), shown) << "frame " << i;
+    shown = display->ShownCoins();
+  }
+  EXPECT_EQ(display->CoinsInFlight(), 0);
+  EXPECT_EQ(shown, gc->Coins());
+}
+
 TEST_F(WordsTest, TheLastWordCompletesTheLevel) {
   GameController* gc = Begin(1);
   const std::vector<WordData> words = Level(gc).Words();

@@ -71,6 +71,8 @@ TEST(LocalizationSheetTest, FormatFillsNumberedPlaces) {
   engine::Log::Capture log;
   EXPECT_EQ(LocalizationSheet::Format("only {1}", {"x"}), "only {1}");
   EXPECT_TRUE(log.Contains("Text format place without an argument"));
+  // A place number past any list stays as written instead of throwing.
+  EXPECT_EQ(LocalizationSheet::Format("{99999999999999999999999}", {"x"}), "{99999999999999999999999}");
 }
 
 TEST_F(LanguagesTest, FallbacksUseEnglishAndLogTheirMessages) {
