@@ -14,7 +14,11 @@
 #include "game/puzzle/scene/MainGridScene.h"
 #include "game/puzzle/controller/PuzzleDriverCommands.h"
 #include "game/puzzle/wheel/WheelDriverCommands.h"
+#include "game/services/AnalyticsDriverCommands.h"
+#include "game/services/GameAnalytics.h"
 #include "game/services/IAPDriverCommands.h"
+#include "game/services/PersistentServiceObject.h"
+#include "game/services/PushMessaging.h"
 #include "game/services/ServicesCore.h"
 #include "game/services/ads/AdsDriverCommands.h"
 
@@ -65,6 +69,7 @@ void RegisterGameDriverCommands() {
   Quillo::RegisterConfigDriverCommands();
   Quillo::RegisterAdsDriverCommands();
   Quillo::RegisterIAPDriverCommands();
+  Quillo::RegisterAnalyticsDriverCommands();
 }
 
 void StartRemoteConfig() {
@@ -73,25 +78,31 @@ void StartRemoteConfig() {
   MyRemoteConfigManager::RegisterDefaults(MyRemoteConfigManager::GetDefaultConfig());
   Quillo::MyRemoteConfigGame::RebuildAll();
   // The configuration object lives beside every scene; the service suite's readiness starts its
-  // fetch (the suite itself has no start-up checks to run yet).
-  engine::Object* holder = engine::SceneManager::FindObject("RemoteConfig");
-  if (!holder) {
-    engine::Scene* boot = engine::SceneManager::ActiveScene();
-    if (!boot) {
-      engine::SceneManager::Register("Boot", [](engine::Scene&) {});
-      boot = engine::SceneManager::Load("Boot");
-    }
-    holder = boot->CreateObject("RemoteConfig");
-    holder->AddComponent<Quillo::MyRemoteConfigGame>();
-    engine::SceneManager::DontDestroyOnLoad(holder);
+  // fetch.
+  bool created = false;
+  engine::Object* holder = Quillo::PersistentServiceObject("RemoteConfig", &created);
+  if (created) {
+    auto* config = holder->AddComponent<Quillo::MyRemoteConfigGame>();
+    // Without the suite no fetch ever starts: the values built above stay, and whoever waits for
+    // a fetch (the loading page) goes on at once.
+    Quillo::ServicesCore::OnServicesInitFailed.Connect(config->LifeWatch(), [] {
+      engine::Log::Warning("Remote config stays on its defaults: the services did not start");
+      MyRemoteConfigManager::OnFetchComplete.Emit();
+    });
   }
-  Quillo::ServicesCore::OnServicesInitSuccess.Emit();
+}
+
+void StartServices() {
+  Quillo::ServicesCore::CreateAtStartup();
+  Quillo::GameAnalytics::CreateAtStartup();
+  Quillo::PushMessaging::CreateAtStartup();
 }
 
 bool StartGame(const GameOptions& options) {
   RegisterGameScenes();
   RegisterGameDriverCommands();
   StartRemoteConfig();
+  StartServices();
   if (!engine::SceneManager::IsRegistered(options.scene)) {
     engine::Log::Error("[App] No scene named " + options.scene);
     return false;

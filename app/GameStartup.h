@@ -14,19 +14,23 @@ struct GameOptions {
   int autoplayLevels = 0;
 };
 
-/// Takes "--scene NAME", "--autoplay N" (N > 0), "--remote-config URL", "--time-server URL", "--ads FILL" and
-/// "--ads-value MICROS" out of `args` (the
+/// Takes "--scene NAME", "--autoplay N" (N > 0), "--remote-config URL", "--time-server URL",
+/// "--services ok|fail", "--analytics-url URL", "--ads FILL" and "--ads-value MICROS" out of `args` (the
 /// service settings are applied at once); false with `error` set when an option lacks its value
 /// or `args` keeps an unknown option.
 bool ParseGameOptions(std::vector<std::string>& args, GameOptions& options, std::string* error);
 
 /// Registers every scene of the game ("Main_Grid" and "Placeholder").
 void RegisterGameScenes();
-/// Registers the game's driver commands (state, start_level, complete_level, swipe, config).
+/// Registers the game's driver commands (state, start_level, complete_level, swipe, config,
+/// analytics).
 void RegisterGameDriverCommands();
 /// Starts the remote configuration: the values of the last good fetch are put in force now, and
 /// a new fetch starts (its values apply from the next start of the game scene).
 void StartRemoteConfig();
+/// Creates the services core, the analytics wrapper and the push wrapper on their hidden objects;
+/// the core starts the service suite on the first frame and announces when it is ready.
+void StartServices();
 
 /// All of the above, then loads `options.scene`; false (logged) when no scene has that name.
 bool StartGame(const GameOptions& options);

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Makes the README's screenshots (docs/screenshots/) through the scripted driver: the loading
 # scene, a level in play, the end-of-level popup, the main screen, the store with its test-purchase
-# confirmation, the reward box and the level list of a player who has played 30 levels (these
-# without ad fill), then the ads: the consent question, the banner, a rewarded video and an
-# interstitial.
+# confirmation, bonus words in play, the reward box and the level list of a player who has played
+# 30 levels (these without ad fill), then the ads: the consent question, the banner, a rewarded
+# video and an interstitial.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -46,6 +46,14 @@ drive() {
   echo '{"cmd":"tap_node","name":"SandboxCancel"}'
   echo '{"cmd":"tap_node","name":"CloseButton"}'
   echo '{"cmd":"advance","seconds":1}'
+  echo '{"cmd":"start_level","number":100}'  # RNEIH: HIER, RHEIN and IHR are bonus words there
+  echo '{"cmd":"advance","seconds":1}'
+  echo '{"cmd":"wait_dictionary"}'
+  echo '{"cmd":"swipe","word":"HIER"}'
+  echo '{"cmd":"swipe","word":"RHEIN"}'
+  echo '{"cmd":"swipe","word":"IHR"}'
+  echo '{"cmd":"advance","seconds":3}'
+  shot bonus_words
   echo '{"cmd":"start_level","number":25}'
   echo '{"cmd":"advance","seconds":1}'
   echo '{"cmd":"complete_level"}'

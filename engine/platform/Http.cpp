@@ -299,4 +299,12 @@ size_t PendingCount() {
 
 void Shutdown() { S().ShutdownAll(); }
 
+bool SplitWebUrl(const std::string& url, std::string& schemeHostPort, std::string& path) {
+  Target target;
+  if (!ParseWebUrl(url, target)) return false;
+  schemeHostPort = std::move(target.schemeHostPort);
+  path = std::move(target.path);
+  return true;
+}
+
 }  // namespace engine::Http

@@ -29,6 +29,9 @@ size_t PendingCount();
 /// Cancels every request and joins the worker threads. Requests may be made again afterwards.
 /// Also runs when the program exits.
 void Shutdown();
+/// Splits an http:// or https:// URL into "scheme://host[:port]" and the path with its query
+/// ("/" when none); false for any other scheme or a URL without a host.
+bool SplitWebUrl(const std::string& url, std::string& schemeHostPort, std::string& path);
 }  // namespace Http
 
 }  // namespace engine

@@ -199,8 +199,9 @@ TEST_F(AdsDriverTest, RewardedVideoPaysOnceOnlyWhenWatchedToTheEnd) {
   Play(7);
   MyRemoteConfigGame::CoinRewardWhenWatchAds.indexMode = 1;  // 150 coins a video
   Quillo::AskViewAdsToGetCoinPopup::SetCountGetReward(9);
-  engine::Log::Capture log;
   const int coins = gc->Coins();
+  // The analytics back-end starts on a worker of its own: wait for it so no event is dropped.
+  for (int i = 0; i < 2000 && !Send({{"cmd", "analytics"}, {"last", 0}})["ready"]; ++i) Send({{"cmd", "step"}, {"frames", 1}});
 
   ASSERT_TRUE(Send({{"cmd", "tap_node"}, {"name", "ButtonRewardAd"}})["ok"]);
   Advance(0.5);
@@ -222,8 +223,14 @@ TEST_F(AdsDriverTest, RewardedVideoPaysOnceOnlyWhenWatchedToTheEnd) {
   EXPECT_EQ(ads["count_get_reward"], 10);
   EXPECT_EQ(gc->Coins(), coins + 150);
   EXPECT_EQ(Send({{"cmd", "state"}})["popups"], json::array());
-  EXPECT_TRUE(log.Contains("[GameAnalytics] Event RewardedAd_10"));
-  EXPECT_TRUE(log.Contains("[GameAnalytics] Event RewardedAdsEvent CountAllReward=10"));
+  int milestones = 0, counted = 0;
+  const json analytics = Send({{"cmd", "analytics"}, {"last", 40}});
+  for (const json& e : analytics["events"]) {
+    if (e["name"] == "RewardedAd_10") ++milestones;
+    if (e["name"] == "RewardedAdsEvent" && e["parameters"].value("CountAllReward", json()) == json("10")) ++counted;
+  }
+  EXPECT_EQ(milestones, 1) << analytics.dump().substr(0, 600);
+  EXPECT_EQ(counted, 1);
   EXPECT_FALSE(Send({{"cmd", "ads"}, {"close", true}})["ok"]);  // nothing left to close
   EXPECT_EQ(gc->Coins(), coins + 150);
 

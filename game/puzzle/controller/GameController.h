@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -441,9 +442,15 @@ class GameController : public SingletonComponent<GameController>, public Vesk::I
   /// The progress record of `levelId`, or null.
   std::shared_ptr<LevelSaveData> GetLevelSaveData(const std::string& levelId) const;
 
+  /// The dictionary button's action: the level's found words in "DictionaryPopup", or
+  /// "NoInternet" without a connection.
+  void ShowDictionary();
+  /// The bonus-word display's action: opens the payout popup (nothing in the daily game).
+  void ShowPopupExtraWord();
+  /// The dictionary entry of `word` in any case; none while the dictionary is loading or lacks it.
+  std::optional<WordsDictionaryData> IsExistWordDictionary(const std::string& word) const;
+
   // --- operations of features still to come (each does nothing yet) ---
-  /// Opens the dictionary popup.
-  void ShowDictionary() {}
   /// Starts the dictionary loader thread.
   void LoadWordFile();
   /// Takes the dictionary's words once its loader has finished (called every frame).

@@ -10,6 +10,7 @@
 #include "game/events/MiniQuestButton.h"
 #include "game/framework/SoundManager.h"
 #include "game/puzzle/controller/CoinController.h"
+#include "game/puzzle/words/DictionaryButton.h"
 #include "game/puzzle/words/ExtraWords.h"
 #include "game/puzzle/controller/GameController.h"
 #include "game/puzzle/wheel/LetterText.h"
@@ -41,28 +42,34 @@ int CountLetter(const std::string& word, const std::string& letter) {
   return n;
 }
 
-// Quest points for a board or bonus word while a quest of the second, third or fourth kind runs.
-void AddQuestPoints(const std::string& word) {
-  if (!MiniQuestButton::IsQuestActive()) return;
+// Quest points for a board or bonus word while a quest of the second, third or fourth kind runs;
+// returns the points added.
+int AddQuestPoints(const std::string& word) {
+  if (!MiniQuestButton::IsQuestActive()) return 0;
+  int points = 0;
   switch (MiniQuestButton::CurrentTypeQuestActive()) {
     case 1:
-      MiniQuestButton::AddPointQuest(CountLetter(word, MiniQuestButton::QuestLetter()));
+      points = CountLetter(word, MiniQuestButton::QuestLetter());
       break;
     case 2:
-      if (LetterText::LetterCount(word) == MiniQuestButton::Quest3Length()) MiniQuestButton::AddPointQuest(1);
+      points = LetterText::LetterCount(word) == MiniQuestButton::Quest3Length() ? 1 : 0;
       break;
     case 3:
-      MiniQuestButton::AddPointQuest(1);
+      points = 1;
       break;
     default:
       break;
   }
+  if (points > 0) MiniQuestButton::AddPointQuest(points);
+  return points;
 }
 
-void AddMondayPoints(const std::string& word) {
-  if (!EventMondayButton::IsActive() || EventMondayButton::IsComplete() || !EventMondayButton::IsReachLevel()) return;
+// Monday points for the special letter's cells of a word; returns the points added.
+int AddMondayPoints(const std::string& word) {
+  if (!EventMondayButton::IsActive() || EventMondayButton::IsComplete() || !EventMondayButton::IsReachLevel()) return 0;
   const int n = CountLetter(word, EventMondayButton::SpecialLetter());
   if (n > 0) EventMondayButton::SetCountPointInLevel(EventMondayButton::CountPointInLevel() + n);
+  return n;
 }
 
 }  // namespace
@@ -70,6 +77,17 @@ void AddMondayPoints(const std::string& word) {
 void GameController::SetDictionary(WordDictionary words) {
   allWords = std::move(words);
   dictionaryLoaded_ = true;
+}
+
+std::optional<WordsDictionaryData> GameController::IsExistWordDictionary(const std::string& word) const {
+  if (!dictionaryLoaded_) return std::nullopt;
+  return allWords.IsExistWordDictionary(word);
+}
+
+void GameController::ShowDictionary() { DictionaryButton::ShowDictionaryForCurrentLevel(); }
+
+void GameController::ShowPopupExtraWord() {
+  if (ExtraWords* display = extraWords.Get()) display->ShowPopupExtraWord();
 }
 
 bool GameController::CheckIsWordExtraIsFound(const std::string& word) const {
@@ -111,6 +129,8 @@ void GameController::OnWordSelected(const std::string& word) {
       if (w) {
         if (WordBoard* board = IsGrid(level) ? static_cast<WordBoard*>(wordBoardGrid.Get()) : wordBoardList.Get())
           board->ShakeWord(*w);
+      } else if (ExtraWords* display = extraWords.Get()) {
+        display->Shake();
       }
       Play("word-already-found");
       return;
@@ -140,8 +160,14 @@ void GameController::OnWordSelected(const std::string& word) {
       TypeFoundWord = ETypeFoundWord::ExtraWord;
       FoundExtraWord(level, word);
       if (engine::Button* b = dictionaryButton.Get()) b->Owner()->SetActive(true);
-      AddQuestPoints(word);
-      AddMondayPoints(word);
+      {
+        // Each point a bonus word earns rises from the bonus-word display.
+        const int questPoints = AddQuestPoints(word), mondayPoints = AddMondayPoints(word);
+        if (ExtraWords* display = extraWords.Get()) {
+          for (int i = 0; i < questPoints; ++i) display->ShowEffectGetPointQuest();
+          for (int i = 0; i < mondayPoints; ++i) display->ShowEffectGetPointMondayEvent();
+        }
+      }
       if (row) row->SetExtraWord(extraWords.Get() ? extraWords.Get()->Owner() : nullptr);
       Play("word-extra");
       SetCountPointForWeeklyRanking(CountPointForWeeklyRanking() + 1);
@@ -179,8 +205,10 @@ void GameController::FoundExtraWord(const ActiveLevel& level, const std::string&
   ++save.extraWords;
   save.foundWords.push_back(word);
   save.foundWordsExtra.push_back(word);
-  if (ExtraWords::CountExtra() < ExtraWords::maxCountExtra()) ExtraWords::SetCountExtra(ExtraWords::CountExtra() + 1);
-  if (ExtraWords* display = extraWords.Get()) display->SetNumExtraWordsFound(ExtraWords::CountExtra());
+  if (ExtraWords* display = extraWords.Get())
+    display->CountExtraWord();
+  else if (ExtraWords::CountExtra() < ExtraWords::maxCountExtra())
+    ExtraWords::SetCountExtra(ExtraWords::CountExtra() + 1);
   if (G::RewardCoinEachMainWordFoundVersion3.IsModeA()) {
     engine::Object* origin = selectedLetters.Get() ? selectedLetters.Get()->Owner() : nullptr;
     WaitToShowEffect(std::vector<engine::Object*>(5, origin), 5);

@@ -19,6 +19,7 @@
 #include "game/puzzle/controller/LevelSaveData.h"
 #include "game/puzzle/scene/MainGridScene.h"
 #include "game/puzzle/wheel/WheelDriverCommands.h"
+#include "game/puzzle/words/BonusDriverCommands.h"
 #include "game/puzzle/board/WordBoardCell.h"
 #include "game/puzzle/board/WordBoardGrid.h"
 #include "game/puzzle/board/WordBoardList.h"
@@ -164,6 +165,7 @@ std::string BuildStateJson() {
 void RegisterPuzzleDriverCommands() {
   AddStateContributor("wheel", WheelStateJson);
   AddStateContributor("board", BoardStateJson);
+  AddStateContributor("bonus", BonusStateJson);
   engine::Driver::Register("state", [](const Json&) { return Json::parse(BuildStateJson()); });
   engine::Driver::Register("start_level", [](const Json& cmd) {
     if (!cmd.contains("number") || !cmd["number"].is_number_integer())
@@ -180,6 +182,7 @@ void RegisterPuzzleDriverCommands() {
     return Json{{"started", level != nullptr && level->GameLevelNumber == number}};
   });
   engine::Driver::Register("hint", HintCommand);
+  RegisterBonusDriverCommands();
   engine::Driver::Register("complete_level", [](const Json&) {
     GameController& gc = RequireController();
     if (!gc.CurrentActiveLevel.levelData) throw engine::DriverError("no level is being played");

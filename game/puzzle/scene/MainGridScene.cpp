@@ -20,6 +20,8 @@
 #include "game/puzzle/wheel/LetterWheel.h"
 #include "game/puzzle/wheel/LetterWheelView.h"
 #include "game/puzzle/wheel/SelectedLetters.h"
+#include "game/puzzle/words/ExtraWords.h"
+#include "game/puzzle/words/ExtraWordsView.h"
 #include "game/puzzle/board/WordBoardGrid.h"
 #include "game/puzzle/board/WordBoardList.h"
 #include "game/puzzle/board/WordBoardView.h"
@@ -39,6 +41,7 @@
 #include "game/ui/MapScreen.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UiKit.h"
+#include "game/ui/popups/BonusWordPopups.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -221,6 +224,14 @@ GameScreen* BuildGame(Object* screens, GameController* gc, UIController* ui) {
   ui->coinsPerTargetHintText = hints->targetPrice;
   ui->coinsTargetHintIcon = hints->targetPrice->Owner()->Parent()->Find("Coin");
   ui->coinsPerMultiHintText = hints->multiPrice;
+  // The bonus-word display top left of the wheel, the dictionary button top right: clear of the
+  // disc, the hint buttons and the shuffle button at every wheel size.
+  Object* bonusArea = wheelArea->CreateChild("BonusWordArea");
+  bonusArea->Transform().Place({0, 0}, {170, 170}, {50, 110});
+  gc->extraWords = BuildExtraWords(bonusArea);
+  Object* dictionaryArea = wheelArea->CreateChild("DictionaryArea");
+  dictionaryArea->Transform().Place({1, 0}, {170, 170}, {-50, 110});
+  gc->dictionaryButton = BuildDictionaryButton(dictionaryArea);
   gc->tutorialShowIntro = TutorialShowIntro::Build(page);
   ui->btnAdToReward = RewardAdButton::Build(page, {0.9f, 0.135f})->Owner();
 
@@ -327,6 +338,7 @@ void Build(engine::Scene& scene) {
   auto* popups = popupsObject->AddComponent<Vesk::PopupManager>();
   RegisterEndLevelPopups(*popups, popupsObject);
   RegisterAdPopups(*popups, popupsObject);
+  RegisterBonusWordPopups(*popups, popupsObject);
   BuildStore(scene, popupsObject, *popups);
   popups->RegisterMissingPlaceholders(popupsObject);
 

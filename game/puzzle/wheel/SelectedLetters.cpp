@@ -15,6 +15,8 @@
 namespace Quillo {
 
 namespace {
+// Seconds a verdict badge takes to pop in.
+constexpr float kBadgePopDuration = 0.6f;
 
 engine::Text* TextOf(engine::Object* obj) {
   return obj ? obj->GetComponentInChildren<engine::Text>(true) : nullptr;
@@ -122,7 +124,7 @@ void SelectedLetters::PopBadge(engine::Object* badge, bool destroyAfter, std::fu
   engine::Tweens::Kill(badge);
   badge->Transform().SetLocalScale({0, 0});
   badge->SetActive(true);
-  engine::Tweens::Scale(badge, 1.0f, 0.6f)
+  engine::Tweens::Scale(badge, 1.0f, kBadgePopDuration)
       .SetEase(engine::Ease::OutBack)
       .OnComplete([badge, destroyAfter, shown] {
         if (shown) shown();
@@ -173,18 +175,18 @@ void SelectedLetters::SetExtraWord(engine::Object* target) {
   // In mode A the tiles fly to the middle of the screen; otherwise to the bonus-word display.
   const bool toOrigin = MyRemoteConfigGame::RewardCoinEachMainWordFoundVersion3.IsModeA() || !target;
   const engine::Vec2 destination = toOrigin ? engine::CanvasSize() * 0.5f : target->Transform().WorldPosition();
-  auto fly = [tiles, destination] {
-    for (size_t i = 0; i < tiles.size(); ++i) {
-      engine::Object* tile = tiles[i].Get();
-      if (!tile) continue;
-      engine::Tweens::MoveWorld(tile, destination, 0.5f)
-          .SetEase(engine::Ease::InQuad)
-          .SetDelay(0.1f * float(i))
-          .OnComplete([tile] { engine::Object::Destroy(tile); });
-    }
-  };
-  if (bonusEffect) PopBadge(bonusEffect.Get(), false, fly);
-  else fly();
+  // The tiles leave once the badge has popped in. Their flights are their own tweens, not the
+  // badge's callback, so a next bonus word restarting the badge cannot strand them.
+  const float start = bonusEffect ? kBadgePopDuration : 0.f;
+  if (bonusEffect) PopBadge(bonusEffect.Get(), false);
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    engine::Object* tile = tiles[i].Get();
+    if (!tile) continue;
+    engine::Tweens::MoveWorld(tile, destination, 0.5f)
+        .SetEase(engine::Ease::InQuad)
+        .SetDelay(start + 0.1f * float(i))
+        .OnComplete([tile] { engine::Object::Destroy(tile); });
+  }
 }
 
 void SelectedLetters::ShowEffectCountPointWord(bool isShow, int length) {

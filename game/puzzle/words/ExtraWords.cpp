@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/config/MyRemoteConfigGame.h"
+#include "game/events/MiniQuestButton.h"
 #include "game/framework/PopupManager.h"
 #include "game/puzzle/controller/GameController.h"
 #include "game/puzzle/controller/LevelSaveData.h"
@@ -92,12 +93,13 @@ void ExtraWords::SaveBubble() {
 void ExtraWords::ReloadBubble() { BubbleSlot().reset(); }
 
 bool ExtraWords::CountExtraWord() {
-  const int count = CountExtra();
-  if (count >= maxCountExtra()) return false;
-  SetCountExtra(count + 1);
-  SetNeedShowBubble();
+  const bool counts = CountExtra() < maxCountExtra();
+  if (counts) {
+    SetCountExtra(CountExtra() + 1);
+    SetNeedShowBubble();
+  }
   SetNumExtraWordsFound(CountExtra());
-  return true;
+  return counts;
 }
 
 void ExtraWords::SetNumExtraWordsFound(int value) {
@@ -190,7 +192,9 @@ engine::Task ExtraWords::ShakeSequence() {
 }
 
 void ExtraWords::ShowEffectGetPointQuest() {
-  const int quest = activeQuestType ? activeQuestType() : 0;
+  const int quest = activeQuestType                  ? activeQuestType()
+                    : MiniQuestButton::IsQuestActive() ? MiniQuestButton::CurrentTypeQuestActive() + 1
+                                                       : 0;
   engine::Object* templates[] = {iconQuest1ObjectEffect.Get(), iconQuest2ObjectEffect.Get(),
                                  iconQuest3ObjectEffect.Get(), iconQuest4ObjectEffect.Get()};
   if (quest < 1 || quest > 4) return;

@@ -62,7 +62,8 @@ class ExtraWords : public engine::Component {
   /// Parent of the effect copies (the main canvas); the scene's top object when unset.
   engine::UiRef<engine::Object> effectLayer;
 
-  /// Which mini quest (1–4) is active, 0 for none; read by ShowEffectGetPointQuest().
+  /// Which mini quest (1–4) is active, 0 for none; read by ShowEffectGetPointQuest(). The mini
+  /// quest's stored state when unset.
   static inline std::function<int()> activeQuestType;
   /// The player's highest completed level; the game controller's when unset.
   static inline std::function<int()> lastCompletedLevelNumber;

@@ -132,7 +132,7 @@ ExtraWords* BuildExtraWords(engine::Object* area) {
   engine::Object* anchor = root->CreateChild("intro_anchor");
   anchor->Transform().Place({0.5f, 0.5f}, {0, 0});
   engine::Object* bubble = anchor->CreateChild("bubble");
-  bubble->Transform().Place({0.5f, 0.5f}, {380, 120}, {110, -150});
+  bubble->Transform().Place({0.5f, 0.5f}, {360, 150}, {110, -165});
   auto* bubbleImg = AddShape(bubble, engine::ImageKind::RoundedRect, engine::Color::White(), 30);
   bubbleImg->outlineColor = kPack;
   bubbleImg->outlineThickness = 4;
@@ -140,7 +140,7 @@ ExtraWords* BuildExtraWords(engine::Object* area) {
                                                           [bubble] { bubble->SetActive(false); });
   engine::Object* bubbleText = bubble->CreateChild("text");
   bubbleText->Transform().Stretch(20, 10, 20, 10);
-  engine::Text* bubbleLabel = AddLabel(bubbleText, 30, kInk);
+  engine::Text* bubbleLabel = AddLabel(bubbleText, 28, kInk);
   bubbleLabel->wrap = true;
   bubbleLabel->SetText("Bonuswort-Glas voll!\nTippe hier f\xC3\xBCr M\xC3\xBCnzen.");
   bubble->SetActive(false);

@@ -2,6 +2,7 @@
 // and its waits, the totals of new and replayed levels, the start-of-level popups and analytics,
 // and where the player goes after a level.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "controller_fixture.h"
@@ -13,6 +14,7 @@
 #include "game/ui/IntroCharacterPopup.h"
 #include "game/ui/IntroRewardButtonInGamePopup.h"
 #include "game/ui/UIController.h"
+#include "game/services/services_test_support.h"
 
 namespace controller_test {
 namespace {
@@ -41,7 +43,9 @@ int Number(const GameController* gc) {
 
 bool LoggedLevelEvent(const engine::Log::Capture& log) {
   for (const engine::LogLine& l : log.Lines())
-    if (l.text.find("[GameAnalytics] Event Level_") != std::string::npos) return true;
+    if (const size_t at = l.text.find("Log event Level_"); at != std::string::npos &&
+        std::isdigit(static_cast<unsigned char>(l.text[at + 16])))  // a milestone, not "Level_unlocked"
+      return true;
   return false;
 }
 
@@ -152,6 +156,8 @@ TEST_F(ControllerTest, ANewLevelAddsPointsAndCoinTotalsAReplayAddsNothingAndKeep
 
 TEST_F(ControllerTest, StartOfLevelAnalyticsAndPopupsFollowTheLastCompletedLevelAndShowOnce) {
   GameController* gc = StartGame();
+  const services_test::ScopedServices services([] { Frame(); });
+  ASSERT_TRUE(services.Ready());
   struct Case {
     int lastCompleted;
     bool levelEvent;     // "Level_<L+1>" is reported
@@ -170,7 +176,7 @@ TEST_F(ControllerTest, StartOfLevelAnalyticsAndPopupsFollowTheLastCompletedLevel
     log.Clear();
     Play(c.lastCompleted + 1);
     EXPECT_EQ(LoggedLevelEvent(log), c.levelEvent);
-    if (c.levelEvent) EXPECT_TRUE(log.Contains("Event Level_" + std::to_string(c.lastCompleted + 1)));
+    if (c.levelEvent) EXPECT_TRUE(log.Contains("Log event Level_" + std::to_string(c.lastCompleted + 1)));
     EXPECT_EQ(TopPopup(), c.popup);
     while (CloseTopPopup()) Frame();
     Play(c.lastCompleted + 1);  // the next start shows nothing of it

@@ -27,6 +27,7 @@
 #include "game/puzzle/words/ExtraWords.h"
 #include "game/puzzle/words/ExtraWordsView.h"
 #include "game/puzzle/controller/GameController.h"
+#include "game/services/services_test_support.h"
 
 namespace {
 
@@ -182,13 +183,15 @@ TEST_F(ExtraWordsTest, CoinGroupShowsFiveCoinsPerWordInModeB) {
 }
 
 TEST_F(ExtraWordsTest, PayoutPopupGetsTheLevelsBonusWordsAndResetEmptiesTheCounter) {
+  const services_test::ScopedServices services([this] { Frame(); });
+  ASSERT_TRUE(services.Ready());
   engine::Log::Capture log;
   for (int i = 0; i < 10; ++i) FindExtraWord();
   display->ShowPopupExtraWord({"HAUS", "MAUS"});
   RecordingPopup* popup = Popup("RewardCoinBonusWordNew");
   ASSERT_EQ(popup->showings, 1);
   EXPECT_EQ(popup->lastInput, (ValueList{Value("HAUS"), Value("MAUS")}));
-  EXPECT_TRUE(log.Contains("btn_BonusWords"));
+  EXPECT_TRUE(log.Contains("Log event btn_BonusWords"));
 
   popup->Hide(false, {Value("Reset")});
   EXPECT_EQ(ExtraWords::CountExtra(), 0);
