@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Makes the README's screenshots (docs/screenshots/) through the scripted driver: the loading
 # scene, a level in play, the end-of-level popup, the main screen, the store with its test-purchase
-# confirmation, bonus words in play, the reward box and the level list of a player who has played
-# 30 levels (these without ad fill), then the ads: the consent question, the banner, a rewarded
-# video and an interstitial.
+# confirmation, bonus words in play, the reward box, the question before a paid hint and the level
+# list of a player who has played 30 levels (these without ad fill), then the ads: the consent
+# question, the banner, a rewarded video and an interstitial.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -59,6 +59,14 @@ drive() {
   echo '{"cmd":"complete_level"}'
   echo '{"cmd":"advance","seconds":2.2}'
   shot reward_box
+  echo '{"cmd":"advance","seconds":12}'
+  echo '{"cmd":"start_level","number":26}'
+  echo '{"cmd":"advance","seconds":1}'
+  echo '{"cmd":"hint","kind":"random"}'  # the free hints: one of the start, one of the reward box
+  echo '{"cmd":"hint","kind":"random"}'
+  echo '{"cmd":"hint","kind":"random"}'  # a paid one asks first
+  echo '{"cmd":"advance","seconds":0.5}'
+  shot hint_bought
   echo '{"cmd":"quit"}'
 } | drive "$data" --ads nofill
 # The level list opens at the player's pack: play 30 levels first, then open it from home.

@@ -351,14 +351,15 @@ class GameController : public SingletonComponent<GameController>, public Vesk::I
   void WaitMinuteToAutoShowHint();
   /// Shows the hint introductions due at a level start, or starts the first-level tutorial.
   void CheckShowIntroHint();
-  /// A swipe other than the requested word: the hand hides and the text box asks again.
+  /// A swipe other than the requested word: the text box asks again and the hand starts over.
   void ShowWarningTutorial();
   /// Shows the hand over word `index`'s wheel letters; past the last word the tutorial ends.
   void ShowHandIntroTutorial(int index);
-  /// "'" + the letters of the current tutorial word joined by "-" + "'" ("''" past the end).
+  /// The letters of the current tutorial word joined by "-" in German quotes ("„E-I-S“"; "" past
+  /// the end).
   std::string GetWordIntro() const;
-  /// The localized how-to-play text followed by a blank.
-  static std::string TextIntro();
+  /// The tutorial text box's message: the how-to-play text and, on its own line, the word to find.
+  std::string TutorialMessage() const;
   /// The word the tutorial asks for, or "" when no tutorial runs.
   std::string TutorialRequestedWord() const { return isTutorial ? wordCurrentTutorial : std::string(); }
   /// Picks the word suggested by the notifications (type 0 level start, 1 word found, 2 level done).
@@ -493,6 +494,12 @@ class GameController : public SingletonComponent<GameController>, public Vesk::I
   void OnTutorialWordFound();
   /// The hand over `word`'s wheel letters.
   void ShowTutorialHand(const std::string& word);
+  /// Shows the tutorial's text box with the current message (later while the coin counter shows).
+  void ShowTutorialTextBox();
+  /// The top bar is hidden in the tutorial: it shows while coins fly into its counter, in place
+  /// of the text box.
+  void ShowCoinCounterForFlight();
+  engine::Task HideCoinCounterAfterFlight();
   void ShowPopupNamed(const std::string& id, const Vesk::ValueList& data = {});
   /// Opens `id` and resumes when it closes; at once when no popup manager runs.
   static engine::CallbackAwaiter<bool> ShowAndWait(const std::string& id, Vesk::ValueList data,
@@ -516,6 +523,8 @@ class GameController : public SingletonComponent<GameController>, public Vesk::I
   std::vector<std::shared_ptr<HouseBuilding>> dailyPacks_;
   bool endLevelIsReplay_ = false;
   engine::CoroutineHandle endSequence_;
+  engine::CoroutineHandle tutorialCoinCounter_;
+  bool tutorialCoinCounterShown_ = false;
   engine::UiRef<Vesk::SaveManager> saveManager_;
   std::vector<engine::Connection> connections_;
 };

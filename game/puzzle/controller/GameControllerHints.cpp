@@ -162,7 +162,8 @@ void GameController::ShowLetterForHint(const ActiveLevel& level, const WordData&
 // --- target cell ---
 
 void GameController::PrepareShowHintTarget() {
-  if (CountingKeyHintTarget() > 0 || G::UseHintImediateWhenClick.indexMode != 0)
+  // While a cell is being chosen the button ends the choice; it never asks to buy it again.
+  if (PlayerSelectingHint || CountingKeyHintTarget() > 0 || G::UseHintImediateWhenClick.indexMode != 0)
     TogglePlayerSelectingHint();
   else
     ShowPopupNamed("poupAskHintTarget", {Vesk::Value(CoinCostPerTargetHint())});

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/config/MyRemoteConfigGame.h"
+#include "game/puzzle/controller/CoinController.h"
 #include "game/puzzle/controller/GameController.h"
 #include "game/puzzle/hints/HintButtons.h"
 #include "game/puzzle/wheel/LetterText.h"
@@ -28,6 +29,7 @@ using G = MyRemoteConfigGame;
 
 constexpr float kRetrySeconds = 2.5f;
 constexpr float kAfterTouchSeconds = 15.f;
+constexpr float kCoinCounterAfterFlightSeconds = 0.8f;
 
 bool IsGrid(const ActiveLevel& level) { return level.levelData && level.levelData->LevelType() == LevelData::Type::Grid; }
 
@@ -136,6 +138,8 @@ void GameController::CheckShowIntroHint() {
   if (IsDailyGame) return;
   indexWordTutorial = 0;
   RefreshHintButtons();
+  StopCoroutine(tutorialCoinCounter_);
+  tutorialCoinCounterShown_ = false;
   // A new level start ends an unfinished tutorial (it runs once only).
   if (isTutorial) {
     isTutorial = false;
@@ -162,24 +166,31 @@ void GameController::CheckShowIntroHint() {
   wordCurrentTutorial = level->Words().front().Word;
   StopHintTimers();
   if (UIController* ui = UIController::Instance()) ui->ShowHideTopBarContainer(false);
-  if (TutorialShowIntro* tutorial = tutorialShowIntro.Get())
-    tutorial->ShowTextBox(TextIntro() + GetWordIntro(), [this] { ShowHandIntroTutorial(indexWordTutorial); });
+  ShowTutorialTextBox();
+  // The hand traces the first word beside the box from the start, once the wheel has its layout.
+  Invoke(
+      [this] {
+        if (isTutorial) ShowHandIntroTutorial(indexWordTutorial);
+      },
+      0);
   SetIntroSuggestStartGame();
   engine::Log::Info("[GameController] First-level tutorial: " + wordCurrentTutorial);
 }
 
-std::string GameController::TextIntro() { return LanguagesManager::Text("Popup.TextHowToPlay") + " "; }
+std::string GameController::TutorialMessage() const {
+  return LanguagesManager::HOW_TO_PLAY() + "\n" + LanguagesManager::Text("Key.Tutorial.FindWord", {GetWordIntro()});
+}
 
 std::string GameController::GetWordIntro() const {
   const LevelData* level = CurrentActiveLevel.levelData;
-  if (!level || indexWordTutorial < 0 || indexWordTutorial >= int(level->Words().size())) return "''";
-  std::string out = "'";
+  if (!level || indexWordTutorial < 0 || indexWordTutorial >= int(level->Words().size())) return "";
+  std::string out = "\u201E";  // „
   const std::u32string letters = LetterText::ToU32(level->Words()[size_t(indexWordTutorial)].Word);
   for (size_t i = 0; i < letters.size(); ++i) {
     if (i > 0) out += "-";
     out += LetterText::ToUtf8(letters.substr(i, 1));
   }
-  return out + "'";
+  return out + "\u201C";  // “
 }
 
 void GameController::ShowTutorialHand(const std::string& word) {
@@ -214,21 +225,47 @@ void GameController::OnTutorialWordFound() {
   while (indexWordTutorial < int(level->Words().size()) &&
          WordSubmission::Contains(active.levelSaveData->foundWords, level->Words()[size_t(indexWordTutorial)].Word))
     ++indexWordTutorial;
-  TutorialShowIntro* tutorial = tutorialShowIntro.Get();
   if (indexWordTutorial >= int(level->Words().size()) || IsEndingLevel()) {
     ShowHandIntroTutorial(indexWordTutorial);
     return;
   }
   wordCurrentTutorial = level->Words()[size_t(indexWordTutorial)].Word;
-  if (tutorial) tutorial->ShowTextBox(TextIntro() + GetWordIntro(), {});
+  ShowTutorialTextBox();
   ShowTutorialHand(wordCurrentTutorial);
 }
 
 void GameController::ShowWarningTutorial() {
+  ShowTutorialTextBox();
+  ShowTutorialHand(wordCurrentTutorial);  // the row keeps showing the wrong word's verdict
+}
+
+void GameController::ShowTutorialTextBox() {
   TutorialShowIntro* tutorial = tutorialShowIntro.Get();
-  if (!tutorial) return;
-  tutorial->HideHand();
-  tutorial->ShowTextBox(TextIntro() + GetWordIntro(), [this] { ShowHandIntroTutorial(indexWordTutorial); });
+  // While the coin counter shows, the box waits: both sit at the top of the screen.
+  if (!tutorial || tutorialCoinCounterShown_) return;
+  tutorial->ShowTextBox(TutorialMessage(), {});
+}
+
+void GameController::ShowCoinCounterForFlight() {
+  if (!isTutorial) return;
+  if (TutorialShowIntro* tutorial = tutorialShowIntro.Get()) tutorial->HideTextBox();
+  tutorialCoinCounterShown_ = true;
+  if (UIController* ui = UIController::Instance()) ui->ShowHideTopBarContainer(true);
+  StopCoroutine(tutorialCoinCounter_);
+  tutorialCoinCounter_ = StartCoroutine(HideCoinCounterAfterFlight());
+}
+
+engine::Task GameController::HideCoinCounterAfterFlight() {
+  co_await engine::WaitFrames(1);
+  co_await engine::WaitUntil([] {
+    const CoinController* coins = CoinController::Instance();
+    return !coins || coins->CoinsInFlight() == 0;
+  });
+  co_await engine::WaitSeconds(kCoinCounterAfterFlightSeconds);  // the count-up is seen
+  tutorialCoinCounterShown_ = false;
+  if (!isTutorial || IsEndingLevel()) co_return;
+  if (UIController* ui = UIController::Instance()) ui->ShowHideTopBarContainer(false);
+  ShowTutorialTextBox();
 }
 
 // --- notification suggestion ---

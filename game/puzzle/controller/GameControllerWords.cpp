@@ -311,6 +311,7 @@ engine::Task GameController::RewardSequence(std::vector<engine::Weak<engine::Obj
   std::vector<engine::Object*> alive;
   for (const auto& o : origins)
     if (engine::Object* p = o.Get()) alive.push_back(p);
+  ShowCoinCounterForFlight();
   if (CoinController* coins = CoinController::Instance()) coins->AnimateCoins(from, to, alive);
 }
 

@@ -23,6 +23,7 @@
 #include "game/puzzle/board/WordBoardCell.h"
 #include "game/puzzle/board/WordBoardGrid.h"
 #include "game/puzzle/board/WordBoardList.h"
+#include "game/ui/HintPopup.h"
 
 namespace Quillo {
 namespace {
@@ -120,9 +121,22 @@ Json HintCommand(const Json& cmd) {
   if (kind == "target" && (!cmd.contains("row") || !cmd["row"].is_number_integer() || !cmd.contains("col") ||
                            !cmd["col"].is_number_integer()))
     throw engine::DriverError("a target hint needs integer \"row\" and \"col\"");
+  if (cmd.contains("confirm") && !cmd["confirm"].is_boolean())
+    throw engine::DriverError("\"confirm\" must be true or false");
   if (!button || !button->Owner()->ActiveInHierarchy())
     throw engine::DriverError("the " + kind + " hint button is not shown");
+  Vesk::PopupManager* popups = Vesk::PopupManager::Instance();
+  const size_t openBefore = popups ? popups->activePopups.size() : 0;
   TapObject(*app, button->Owner());
+  Vesk::Popup* opened = popups && popups->activePopups.size() > openBefore ? popups->activePopups.back().Get() : nullptr;
+  const Json dialog = opened ? Json(PopupId(*popups, opened)) : Json(nullptr);
+  if (auto* ask = dynamic_cast<HintPopup*>(opened); ask && cmd.value("confirm", false)) {
+    // The dialog zooms in before its button holds still, and fades out before the board takes taps.
+    const int animationFrames = int(ask->animDuration * 60) + 5;
+    app->Step(animationFrames);
+    if (engine::Button* confirm = ask->confirmButton.Get()) TapObject(*app, confirm->Owner());
+    app->Step(animationFrames);
+  }
   if (kind == "target" && gc.PlayerSelectingHint) {
     const int row = cmd["row"].get<int>(), col = cmd["col"].get<int>();
     WordBoardCell* cell = nullptr;
@@ -136,7 +150,8 @@ Json HintCommand(const Json& cmd) {
   return Json{{"coins", gc.Coins()},
               {"free_hint", GameController::CountingKeyHint1()},
               {"free_hint_target", GameController::CountingKeyHintTarget()},
-              {"selecting_hint", gc.PlayerSelectingHint}};
+              {"selecting_hint", gc.PlayerSelectingHint},
+              {"dialog", dialog}};
 }
 
 }  // namespace

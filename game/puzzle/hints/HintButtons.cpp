@@ -65,10 +65,10 @@ HintButtons* HintButtons::Build(engine::Object* wheelArea) {
   buttons->multiPrice = price;
   buttons->targetButton = AddHintButton(root, "HintTargetButton", "\xF0\x9F\x8E\xAF", {0, 1}, {20, -270}, &price);
   buttons->targetPrice = price;
+  // A green disc behind the face shows as a thick ring around it while a cell is being chosen.
   engine::Image* ring = UiKit::AddRounded(buttons->targetButton->Owner(), "SelectingRing", {0.5f, 0.5f},
-                                          {kButtonSize + 24, kButtonSize + 24}, {0, 0, 0, 0}, (kButtonSize + 24) / 2);
-  ring->outlineColor = UiKit::kGreen;
-  ring->outlineThickness = 8;
+                                          {kButtonSize + 28, kButtonSize + 28}, UiKit::kGreen, (kButtonSize + 28) / 2);
+  ring->Owner()->SetAsFirstSibling();
   ring->Owner()->SetActive(false);
   buttons->targetSelectingRing = ring->Owner();
   for (engine::Button* b : {buttons->randomButton.Get(), buttons->multiButton.Get(), buttons->targetButton.Get()})

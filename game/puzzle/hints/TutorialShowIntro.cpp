@@ -7,10 +7,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EmojiImage.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PolylineGraphic.h"
 #include "engine/ui/Text.h"
+#include "game/config/MyRemoteConfigGame.h"
 #include "game/ui/UiKit.h"
 
 namespace Quillo {
+namespace {
+constexpr engine::Vec2 kTextBoxSize{960, 300};
+}  // namespace
 
 TutorialShowIntro* TutorialShowIntro::Build(engine::Object* page) {
   using namespace UiKit;
@@ -18,19 +23,29 @@ TutorialShowIntro* TutorialShowIntro::Build(engine::Object* page) {
   root->Transform().Stretch();
   auto* tutorial = root->AddComponent<TutorialShowIntro>();
 
-  // The box: a tappable rounded panel with a green rim; it leaves the wheel free to swipe.
+  // The box: a tappable rounded panel with a green rim across the top, where the hidden top bar
+  // was; it leaves the selected letters and the wheel free to see and swipe.
   engine::Object* box = root->CreateChild("TutorialTextBox");
-  box->Transform().Place({0.5f, 0.555f}, {900, 240});
-  engine::Image* shadow = AddRounded(box, "Shadow", {0.5f, 0.5f}, {900, 240}, {40, 30, 80, 70}, 40);
+  box->Transform().Place({0.5f, 0}, kTextBoxSize, {0, 36}, {0.5f, 0});
+  engine::Image* shadow = AddRounded(box, "Shadow", {0.5f, 0.5f}, kTextBoxSize, {40, 30, 80, 70}, 40);
   shadow->Owner()->Transform().SetAnchoredPosition({0, 10});
-  engine::Image* panel = AddRounded(box, "Panel", {0.5f, 0.5f}, {900, 240}, {255, 255, 255, 245}, 40);
+  engine::Image* panel = AddRounded(box, "Panel", {0.5f, 0.5f}, kTextBoxSize, {255, 255, 255, 245}, 40);
   panel->raycastTarget = true;
   panel->outlineColor = kGreen;
   panel->outlineThickness = 6;
   box->AddComponent<engine::Button>();
-  tutorial->text = AddText(box, "Text", "", 44, {0.5f, 0.5f}, {840, 210}, kInk);
+  tutorial->text = AddText(box, "Text", "", 44, {0.5f, 0.5f}, {kTextBoxSize.x - 60, kTextBoxSize.y - 36}, kInk);
   box->SetActive(false);
   tutorial->textBox = box;
+
+  // The path's line lies under the hand; its points are canvas points moved into its space.
+  engine::Object* lineObject = root->CreateChild("TutorialLine");
+  lineObject->Transform().Stretch();
+  auto* line = lineObject->AddComponent<engine::PolylineGraphic>();
+  line->thickness = 30;
+  line->SetColor({kGreen.r, kGreen.g, kGreen.b, 90});
+  lineObject->SetActive(false);
+  tutorial->line = line;
 
   // The hand's fingertip sits at its pivot, so the path runs through the letters' centres.
   engine::Object* hand = root->CreateChild("TutorialHand");
@@ -54,6 +69,12 @@ void TutorialShowIntro::ShowHand(const std::vector<engine::Vec2>& canvasPoints) 
   engine::Object* h = hand.Get();
   if (!h || canvasPoints.empty()) return;
   path_ = canvasPoints;
+  if (engine::PolylineGraphic* l = line.Get(); l && MyRemoteConfigGame::UseLineAtTutorial.IsModeB()) {
+    std::vector<engine::Vec2> local;
+    for (engine::Vec2 p : path_) local.push_back(l->Owner()->Transform().WorldToLocal(p));
+    l->SetPoints(std::move(local));
+    l->Owner()->SetActive(true);
+  }
   h->SetActive(true);
   h->Transform().SetWorldPosition(path_.front());
   h->Transform().SetLocalScale({0.6f, 0.6f});
@@ -88,6 +109,7 @@ void TutorialShowIntro::MoveHandFrom(size_t index) {
 void TutorialShowIntro::HideHand() {
   ++pathGeneration_;
   path_.clear();
+  if (engine::PolylineGraphic* l = line.Get()) l->Owner()->SetActive(false);
   if (engine::Object* h = hand.Get()) {
     engine::Tweens::Kill(h);
     h->SetActive(false);
@@ -125,6 +147,11 @@ bool TutorialShowIntro::IsTextBoxShown() const {
   return box && box->ActiveSelf();
 }
 
+bool TutorialShowIntro::IsLineShown() const {
+  const engine::PolylineGraphic* l = line.Get();
+  return l && l->Owner()->ActiveSelf();
+}
+
 bool TutorialShowIntro::IsHandShown() const {
   const engine::Object* h = hand.Get();
   return h && h->ActiveSelf();
@@ -132,6 +159,7 @@ bool TutorialShowIntro::IsHandShown() const {
 
 void TutorialShowIntro::OnCloned(const engine::CloneMap& map) {
   hand.Remap(map);
+  line.Remap(map);
   textBox.Remap(map);
   text.Remap(map);
 }

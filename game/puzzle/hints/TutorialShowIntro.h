@@ -12,6 +12,7 @@
 
 namespace engine {
 class Object;
+class PolylineGraphic;
 class Text;
 }  // namespace engine
 
@@ -26,13 +27,16 @@ class TutorialShowIntro : public engine::Component {
 
   /// The hand (an object with an emoji picture, its tip at the pivot).
   engine::UiRef<engine::Object> hand;
+  /// The soft line under the hand's path (shown while `UseLineAtTutorial` is in mode B).
+  engine::UiRef<engine::PolylineGraphic> line;
   /// The text box: a tappable blocker holding the panel and its text.
   engine::UiRef<engine::Object> textBox;
   engine::UiRef<engine::Text> text;
 
-  /// Shows the hand and lets it trace `canvasPoints` in order, over and over (hidden when empty).
+  /// Shows the hand and lets it trace `canvasPoints` in order, over and over (hidden when empty),
+  /// over a line through them in mode B of `UseLineAtTutorial`.
   void ShowHand(const std::vector<engine::Vec2>& canvasPoints);
-  /// Hides the pointing hand and stops its path.
+  /// Hides the pointing hand and its line and stops its path.
   void HideHand();
   /// Shows the text box with `message`; `onDismissed` runs once when the player taps it away.
   void ShowTextBox(const std::string& message, std::function<void()> onDismissed);
@@ -40,13 +44,14 @@ class TutorialShowIntro : public engine::Component {
   void HideTextBox();
   /// Taps the text box away as the player does (nothing while it is hidden).
   void DismissTextBox();
-  /// True while the text box is shown, and while the hand is.
+  /// True while the text box is shown, while the hand is, and while its line is.
   bool IsTextBoxShown() const;
   bool IsHandShown() const;
+  bool IsLineShown() const;
   /// The points the hand is tracing (empty while hidden).
   const std::vector<engine::Vec2>& HandPath() const { return path_; }
 
-  /// Builds the hand and the text box over `page` (the box over the board's lower part).
+  /// Builds the hand and the text box over `page` (the box across the top, above the board).
   static TutorialShowIntro* Build(engine::Object* page);
 
   void Start() override;

@@ -34,6 +34,7 @@
 #include "game/time/TimeControllerLocal.h"
 #include "game/time/TimeLoopController.h"
 #include "game/ui/EndLevelPopups.h"
+#include "game/ui/HintDialogs.h"
 #include "game/ui/HouseItemUI.h"
 #include "game/ui/LevelItemUI.h"
 #include "game/ui/LoadingScene.h"
@@ -339,6 +340,7 @@ void Build(engine::Scene& scene) {
   RegisterEndLevelPopups(*popups, popupsObject);
   RegisterAdPopups(*popups, popupsObject);
   RegisterBonusWordPopups(*popups, popupsObject);
+  RegisterHintDialogs(*popups, popupsObject);
   BuildStore(scene, popupsObject, *popups);
   popups->RegisterMissingPlaceholders(popupsObject);
 

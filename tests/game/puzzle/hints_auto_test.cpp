@@ -1,5 +1,6 @@
 // The automatic hint's timers, the start-of-level introductions, the first-level tutorial and
 // the notification suggestion, on shipped levels with the frame clock driven by the test.
+#include "engine/ui/Text.h"
 #include "game/puzzle/wheel/LetterWheel.h"
 #include "game/puzzle/hints/TutorialShowIntro.h"
 #include "game/puzzle/board/WordBoardGrid.h"
@@ -75,21 +76,23 @@ TEST_F(HintsTest, TheFirstLevelTutorialAcceptsOnlyItsWordAndLeadsThroughTheLevel
   ASSERT_GE(words.size(), 2u);
   EXPECT_EQ(gc->TutorialRequestedWord(), words[0].Word);
   const std::u32string letters = Quillo::LetterText::ToU32(words[0].Word);
-  EXPECT_EQ(Quillo::LetterText::LetterCount(gc->GetWordIntro()), int(letters.size() * 2 + 1));
-  EXPECT_EQ(gc->GetWordIntro().front(), '\'');
-  EXPECT_NE(gc->GetWordIntro().find('-'), std::string::npos);
+  // „E-I-S“: the letters joined by hyphens in German quotes, in the box under the how-to-play text.
+  std::string spelled;
+  for (char32_t c : letters) spelled += (spelled.empty() ? "" : "-") + Quillo::LetterText::ToUtf8(std::u32string(1, c));
+  EXPECT_EQ(gc->GetWordIntro(), "\u201E" + spelled + "\u201C");
+  EXPECT_NE(tutorial->text->GetText().find(gc->GetWordIntro()), std::string::npos);
   EXPECT_TRUE(tutorial->IsTextBoxShown());
-  EXPECT_FALSE(tutorial->IsHandShown());
-
-  tutorial->DismissTextBox();  // the player taps the box away: the hand traces the word
+  Frame();  // the hand starts once the wheel is laid out, with the box still shown
   EXPECT_TRUE(tutorial->IsHandShown());
   EXPECT_EQ(tutorial->HandPath().size(), letters.size());
+  EXPECT_EQ(tutorial->IsLineShown(), G::UseLineAtTutorial.IsModeB());
+
+  tutorial->DismissTextBox();  // the player taps the box away: the hand keeps tracing the word
+  EXPECT_TRUE(tutorial->IsHandShown());
 
   gc->OnWordSelected(words[1].Word);  // another board word is rejected with the warning
   EXPECT_FALSE(Found(gc, words[1].Word));
-  EXPECT_FALSE(tutorial->IsHandShown());
   EXPECT_TRUE(tutorial->IsTextBoxShown());
-  tutorial->DismissTextBox();
   EXPECT_TRUE(tutorial->IsHandShown());
 
   G::UseHintAutoWhenLongTimeNotFoundWord.indexMode = 0;
@@ -107,6 +110,7 @@ TEST_F(HintsTest, TheFirstLevelTutorialAcceptsOnlyItsWordAndLeadsThroughTheLevel
   EXPECT_EQ(gc->LastCompletedLevelNumber, 1);
   Frame();
   EXPECT_FALSE(tutorial->IsHandShown());
+  EXPECT_FALSE(tutorial->IsLineShown());
   EXPECT_FALSE(tutorial->IsTextBoxShown());
 
   gc->LastCompletedLevelNumber = 0;  // the tutorial runs once only

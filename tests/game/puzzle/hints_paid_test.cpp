@@ -74,6 +74,10 @@ TEST_F(HintsTest, ATargetHintRevealsTheTappedHiddenCellOnceAndEndsTheSelection) 
   Frame(30);
   gc->TogglePlayerSelectingHint();
   ASSERT_TRUE(gc->PlayerSelectingHint);
+  gc->PrepareShowHintTarget();  // the button ends a choice under way instead of asking again
+  EXPECT_FALSE(gc->PlayerSelectingHint);
+  EXPECT_EQ(TopPopup(), "");
+  gc->TogglePlayerSelectingHint();
   gc->OnWordBoardCellClicked(-1, 500);  // off the board
   EXPECT_TRUE(gc->PlayerSelectingHint);
   gc->OnWordBoardCellClicked(r, c);
