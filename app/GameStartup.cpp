@@ -21,6 +21,7 @@
 #include "game/services/PersistentServiceObject.h"
 #include "game/services/PushMessaging.h"
 #include "game/services/ServicesCore.h"
+#include "game/services/ads/AdsDriverCommands.h"
 
 namespace lettrova {
 
@@ -67,6 +68,7 @@ void RegisterGameDriverCommands() {
   Quillo::RegisterPuzzleDriverCommands();
   Quillo::RegisterWheelDriverCommands();
   Quillo::RegisterConfigDriverCommands();
+  Quillo::RegisterAdsDriverCommands();
   Quillo::RegisterIAPDriverCommands();
   Quillo::RegisterAnalyticsDriverCommands();
 }

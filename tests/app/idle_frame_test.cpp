@@ -88,6 +88,7 @@ class IdleFrameTest : public ::testing::Test {
 
 TEST_F(IdleFrameTest, SettledScreenKeepsItsSignatureAndChangesShowAtOnce) {
   Send({{"cmd", "advance"}, {"seconds", 3}});
+  ASSERT_TRUE(Send({{"cmd", "ads"}, {"consent", true}})["ok"]);  // the new player's ad question
   ASSERT_EQ(Send({{"cmd", "state"}})["screen"], "game");
   // Level 2 (no tutorial hand moving over it).
   ASSERT_TRUE(Send({{"cmd", "start_level"}, {"number", 2}})["ok"]);
