@@ -231,4 +231,24 @@ TEST_F(GiftsApp, AReportedWordReachesAnalyticsAndItsFlagTurnsIntoATick) {
   EXPECT_TRUE(ShownIn(kWords, "Viewport"));
 }
 
+TEST_F(GiftsApp, TheDriverSetsConfigValuesAndPrefsOnlyWhenEveryOneIsGood) {
+  G::RewardWhenFound222Word.indexMode = 0;
+  for (const json& set : {json{{"RewardWhenFound222Word", 1}, {"NoSuchValue", 1}},
+                          json{{"RewardWhenFound222Word", -1}}, json{{"RewardWhenFound222Word", "B"}}, json::array()}) {
+    EXPECT_FALSE(Send({{"cmd", "config"}, {"set", set}})["ok"]) << set;
+    EXPECT_EQ(G::RewardWhenFound222Word.indexMode, 0) << set;
+  }
+  const json values = Do({{"cmd", "config"}, {"set", {{"RewardWhenFound222Word", 1}}}})["values"];
+  EXPECT_EQ(values["RewardWhenFound222Word"]["indexMode"], 1);
+
+  for (const json& set :
+       {json{{"KEY_COUNT_222_Word", 5}, {"bad", 1.5}}, json{{"KEY_COUNT_222_Word", nullptr}}, json(3)}) {
+    EXPECT_FALSE(Send({{"cmd", "prefs"}, {"set", set}})["ok"]) << set;
+    EXPECT_EQ(Pref("KEY_COUNT_222_Word"), 0) << set;
+  }
+  const json prefs = Do({{"cmd", "prefs"}, {"set", {{"KEY_COUNT_222_Word", 221}, {"Some_Text", "x"}}}})["prefs"];
+  EXPECT_EQ(prefs["KEY_COUNT_222_Word"], 221);
+  EXPECT_EQ(engine::Prefs::Current().GetString("Some_Text", ""), "x");
+}
+
 }  // namespace

@@ -31,7 +31,7 @@ CoinRewardSpecialPopup* CoinRewardSpecialPopup::Build(engine::Object* parent) {
 
 void CoinRewardSpecialPopup::OnShowing(const Vesk::ValueList&) {
   const bool hints = IsHintForm();
-  if (engine::Text* t = textAmount.Get()) t->SetText(hints ? "+" + std::to_string(hintReward) : "+" + std::to_string(coinReward));
+  if (engine::Text* t = textAmount.Get()) t->SetText("+" + std::to_string(hints ? hintReward : coinReward));
   if (engine::Text* t = textContent.Get())
     t->SetText(hints ? LanguagesManager::TEXT_POPUP_GIVE_REWARD_CONTENT_V2()
                      : LanguagesManager::Text("Key.PopupGiveReward.Content1", {std::to_string(coinReward)}));

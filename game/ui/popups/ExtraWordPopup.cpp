@@ -83,7 +83,8 @@ void ExtraWordPopup::BuildLook(ExtraWordPopup* popup) {
   Object* report = frame.card->CreateChild("ReportPanel");
   report->Transform().Stretch(40, 130, 40, 40);
   Look::AddEmoji(report, "Flag", kReportFlag, {0.5f, 0.2f}, 150);
-  popup->textReport = Look::AddText(report, "TextReport", "", 50, {0.5f, 0.45f}, {kCard.x - 180, 400}, Look::kInk, false);
+  popup->textReport =
+      Look::AddText(report, "TextReport", "", 50, {0.5f, 0.45f}, {kCard.x - 180, 400}, Look::kInk, false);
   popup->textReport->wrap = true;
   popup->buttonReportSend = Look::AddButton(report, "ButtonReportSend", "Key.Report.Send", {0.5f, 0.72f}, {480, 130});
   popup->buttonReportCancel = Look::AddButton(report, "ButtonReportCancel", "Key.UI.Cancel", {0.5f, 0.86f}, {480, 130});
@@ -205,7 +206,8 @@ void ExtraWordPopup::ShowReported(engine::Button* report, bool reported) {
 void ExtraWordPopup::OnButtonReportClick(int index) {
   if (index < 0 || index >= int(words.size())) return;
   reportIndex = index;
-  if (engine::Text* t = textReport.Get()) t->SetText(LanguagesManager::Text("Key.Report.Content", {words[size_t(index)]}));
+  if (engine::Text* t = textReport.Get())
+    t->SetText(LanguagesManager::Text("Key.Report.Content", {words[size_t(index)]}));
   if (Object* l = listGroup.Get()) l->SetActive(false);
   if (Object* p = reportPanel.Get()) p->SetActive(true);
   if (engine::Button* b = buttonClose.Get()) b->Owner()->SetActive(false);

@@ -100,14 +100,16 @@ void RewardCoinBonusWordV2Purchase::OnShowing(const Vesk::ValueList&) {
     s->SetValue(float(countBonusWord), false);
   }
   const bool full = countBonusWord >= MaxBonusWord;
-  if (Object* g = purchaseGroup.Get()) g->Transform().SetAnchoredPosition({full ? 0.f : kGroupOutOfViewX, kGroupInViewY});
+  if (Object* g = purchaseGroup.Get())
+    g->Transform().SetAnchoredPosition({full ? 0.f : kGroupOutOfViewX, kGroupInViewY});
   if (engine::CanvasGroup* a = purchaseGroupAlpha.Get()) {
     a->SetAlpha(full ? 1.f : 0.5f);
     a->interactable = full;
   }
   if (Object* p = priceGroup.Get()) p->SetActive(!full);
   if (engine::Text* t = textContent.Get())
-    t->SetText(full ? LanguagesManager::TEXT_BONUS_PURCHASE_CONTENT_FULL() : LanguagesManager::TEXT_BONUS_PURCHASE_CONTENT());
+    t->SetText(full ? LanguagesManager::TEXT_BONUS_PURCHASE_CONTENT_FULL()
+                    : LanguagesManager::TEXT_BONUS_PURCHASE_CONTENT());
   if (engine::Text* t = textSlider.Get())
     t->SetText(full ? std::string("Full") : Look::FormatPercent(float(countBonusWord) / float(MaxBonusWord)));
 
