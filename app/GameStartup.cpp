@@ -20,6 +20,7 @@
 #include "game/services/PersistentServiceObject.h"
 #include "game/services/PushMessaging.h"
 #include "game/services/ServicesCore.h"
+#include "game/ui/settings/SettingsDriverCommands.h"
 
 namespace lettrova {
 
@@ -68,6 +69,7 @@ void RegisterGameDriverCommands() {
   Quillo::RegisterConfigDriverCommands();
   Quillo::RegisterIAPDriverCommands();
   Quillo::RegisterAnalyticsDriverCommands();
+  Quillo::RegisterSettingsDriverCommands();
 }
 
 void StartRemoteConfig() {
