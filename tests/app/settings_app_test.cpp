@@ -9,6 +9,7 @@
 #include "engine/ui/UiTree.h"
 #include "game/config/MyRemoteConfigGame.h"
 #include "game/framework/PopupManager.h"
+#include "game/framework/ScreenManager.h"
 #include "game/ui/LoadingScene.h"
 #include "game/ui/popups/OneOptionPopup.h"
 #include "game/ui/popups/TwoOptionPopup.h"
@@ -119,6 +120,23 @@ TEST_F(SettingsAppTest, ButtonsFollowTheContext) {
   const json popups = State()["popups"];
   ASSERT_FALSE(popups.empty());
   EXPECT_EQ(popups.back(), "AllLevelComplete");
+}
+
+TEST_F(SettingsAppTest, TheGearShowsOnHomeAndInPlayOnly) {
+  LaunchGame();
+  PlayLevel(5);
+  EXPECT_TRUE(Visible("SettingsButton"));
+  for (const char* word : {"HIN", "IHN"}) Send({{"cmd", "swipe"}, {"word", word}});
+  Send({{"cmd", "step"}, {"frames", 10}});
+  EXPECT_FALSE(Visible("SettingsButton")) << "a completed level winds down";
+  ASSERT_TRUE(WaitForHome());  // through the end-of-level popups
+  Send({{"cmd", "advance"}, {"seconds", 0.6}});  // the home page fades in
+  EXPECT_TRUE(Visible("SettingsButton"));
+  // (The new player's home shows the play button's highlight over the list button.)
+  Vesk::ScreenManager::Instance()->Show("pack");
+  Send({{"cmd", "advance"}, {"seconds", 0.6}});
+  ASSERT_EQ(Screen(), "pack");
+  EXPECT_FALSE(Visible("SettingsButton")) << "the list pages keep the room for their captions";
 }
 
 TEST_F(SettingsAppTest, TipsButtonShowsWithATipsListUnlessTheOtherWordFileIsInUse) {

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "game/framework/PopupManager.h"
 #include "game/framework/ScreenManager.h"
+#include "game/puzzle/controller/GameController.h"
 #include "game/ui/UiKit.h"
 #include "game/ui/settings/SettingsPopup.h"
 
@@ -29,7 +30,10 @@ void SettingsButton::OpenSettings() {
 
 void SettingsButton::LateUpdate() {
   Vesk::ScreenManager* screens = Vesk::ScreenManager::Instance();
-  const std::string id = screens ? screens->CurrentScreenId() : "";
+  std::string id = screens ? screens->CurrentScreenId() : "";
+  // While a completed level winds down the gear steps aside, like the page under the overlay.
+  const GameController* gc = GameController::Instance();
+  if (gc && gc->IsEndingLevel()) id += ":ending";
   if (id != placedFor_) Place(id);
 }
 

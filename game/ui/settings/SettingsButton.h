@@ -1,7 +1,7 @@
 #pragma once
 // The gear of the top bar that opens the settings popup. It shows on the home screen (in the back
 // arrow's place, which the home screen has none of) and on the game screen (beside the arrow), and
-// hides on the list pages, whose captions use that room.
+// hides on the list pages, whose captions use that room, and while a completed level winds down.
 #include <string>
 
 #include "engine/core/Component.h"
