@@ -2,6 +2,7 @@
 // its switches start and stop music and effects on the recording audio device and the choice
 // survives a restart; its buttons follow the context; the message popups answer by action.
 #include <algorithm>
+#include <fstream>
 
 #include "HeadlessGameTest.h"
 #include "engine/audio/Audio.h"
@@ -40,6 +41,10 @@ class SettingsAppTest : public app_test::HeadlessGameTest {
     ASSERT_TRUE(Settings()["shown"]);
   }
   json Settings() { return Send({{"cmd", "settings"}}); }
+  float HandleX(const std::string& toggle) {
+    const json handle = FindNode(FindNode(Tree(), toggle), "Handle");
+    return handle.is_null() ? 0 : handle["rect"][0].get<float>();
+  }
   bool Visible(const std::string& name) { return engine::UiTree::FindVisibleByName(name) != nullptr; }
   void Tap(const std::string& name) {
     ASSERT_TRUE(Send({{"cmd", "tap_node"}, {"name", name}})["ok"]) << name;
@@ -72,12 +77,17 @@ TEST_F(SettingsAppTest, SwitchesStartAndStopTheSoundsAndTheChoiceSurvivesARestar
   OpenSettings();
   EXPECT_EQ(FindNode(Tree(), "VersionText")["text"], "App Version: 6.5");
 
+  const float handleOn = HandleX("MusicToggle");
   Tap("MusicToggle");
   Tap("SoundToggle");
   s = Settings();
   EXPECT_FALSE(s["music"]);
   EXPECT_FALSE(s["effects"]);
   EXPECT_FALSE(s["music_playing"]);
+  EXPECT_LT(HandleX("MusicToggle"), handleOn - 50) << "the handle slides to the off side";
+  // Written at once, so an app killed now keeps the choice.
+  const json saved = json::parse(std::ifstream(dir / "save.json"));
+  EXPECT_EQ(saved["sound_manager"], json({{"is_music_on", false}, {"is_sound_effects_on", false}}));
   Tap("ButtonClose");
   const size_t effectsBefore = EffectPlays();
   Send({{"cmd", "swipe"}, {"word", "HIN"}});
