@@ -42,6 +42,7 @@
 #include "game/ui/MapScreen.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UiKit.h"
+#include "game/ui/gifts/GiftPopups.h"
 #include "game/ui/popups/BonusWordPopups.h"
 #include "game/ui/settings/SettingsButton.h"
 #include "game/ui/settings/SettingsPopups.h"
@@ -343,6 +344,7 @@ void Build(engine::Scene& scene) {
   RegisterEndLevelPopups(*popups, popupsObject);
   RegisterAdPopups(*popups, popupsObject);
   RegisterBonusWordPopups(*popups, popupsObject);
+  RegisterGiftPopups(*popups, popupsObject);
   RegisterHintDialogs(*popups, popupsObject);
   RegisterSettingsPopups(*popups, popupsObject);
   BuildStore(scene, popupsObject, *popups);
