@@ -362,6 +362,10 @@ UI = [
     ("Key.UI.Categories", "Categories", "Kategorien"),
     ("Key.UI.LevelComplete", "Level complete!", "Level geschafft!"),
     ("Key.UI.Version", "Version {0}", "Version {0}"),
+    ("Key.Settings.Levels", "All levels", "Alle Level"),
+    ("Key.Settings.Tips", "Tips", "Tipps"),
+    ("Key.Settings.Home", "Main menu", "Zum Hauptmenü"),
+    ("Key.Settings.AppVersion", "App Version: {0}", "App Version: {0}"),
 ]
 
 
