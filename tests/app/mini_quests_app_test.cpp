@@ -96,6 +96,12 @@ class MiniQuestsApp : public app_test::HeadlessGameTest {
     Do({{"cmd", "tap_node"}, {"name", "ButtonOK"}});
     Do({{"cmd", "advance"}, {"seconds", 0.5}});
   }
+  /// Every text below `node`, one after the other.
+  static std::string Texts(const json& node) {
+    std::string all = node.value("text", std::string());
+    for (const auto& c : node.value("children", json::array())) all += " " + Texts(c);
+    return all;
+  }
   bool Visible(const std::string& name) {
     const json n = Node(name);
     return !n.is_null() && n.value("visible", false);
@@ -258,7 +264,13 @@ TEST_F(MiniQuestsApp, AWonQuestOpensTheChestPaysBothRankingsAndPausesSixLevels) 
   // Six levels later the next quest starts; meanwhile the waiting note names its level.
   EXPECT_EQ(Quest()["levels_until_next"], 6);
   EXPECT_EQ(MiniQuestButton::LevelToCreateNewQuestDisplay(), 47);
-  EXPECT_FALSE(Visible("QuestWaitingButton"));  // its one-button message is a stand-in so far
+  ASSERT_TRUE(Visible("QuestWaitingButton"));
+  Do({{"cmd", "advance"}, {"seconds", 1}});  // the home page fades in
+  Do({{"cmd", "tap_node"}, {"name", "QuestWaitingButton"}});
+  Do({{"cmd", "advance"}, {"seconds", 1}});
+  ASSERT_TRUE(PopupOpen("OneOptionOKPopup"));
+  EXPECT_NE(Texts(Node("OneOptionOKPopup")).find("ab Level 47"), std::string::npos);
+  TapOk();
   Play(46);
   gc->LastCompletedLevelNumber = 45;
   CompleteToHome();

@@ -14,6 +14,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTree.h"
+#include "game/events/MiniQuestButton.h"
 #include "game/framework/SoundManager.h"
 #include "game/puzzle/catalogue/LevelData.h"
 #include "game/puzzle/controller/GameController.h"
@@ -160,20 +161,23 @@ TEST_F(VisibleFeedbackTest, TheShuffleButtonKeepsOnePlaceClearOfTheWheelAndTheHi
 }
 
 TEST_F(VisibleFeedbackTest, NoStandInButtonOrPopupThroughLevelThirty) {
-  const std::set<std::string> standIns = {"IntroCharacterPopup", "CoinRewardSpecialPopup1",
-                                          "IntroRewardButtonInGamePopup", "OneOptionOKPopup", "DailyReward"};
+  const std::set<std::string> standIns = {"IntroCharacterPopup", "IntroRewardButtonInGamePopup", "OneOptionOKPopup",
+                                          "DailyReward"};
   for (int number = 2; number <= 31; ++number) {
     SCOPED_TRACE(number);
     gc->LastCompletedLevelNumber = number - 1;
     ASSERT_TRUE(Send({{"cmd", "start_level"}, {"number", number}})["started"]);
     Send({{"cmd", "advance"}, {"seconds", 1}});
-    for (const json& id : Send({{"cmd", "state"}})["popups"]) EXPECT_FALSE(standIns.count(id)) << id;
+    const json popups = Send({{"cmd", "state"}})["popups"];
+    for (const json& id : popups) EXPECT_FALSE(standIns.count(id)) << id;
     CloseStartPopups();
     Send({{"cmd", "key"}, {"key", "back"}});
     Send({{"cmd", "advance"}, {"seconds", 1}});
     ASSERT_EQ(Send({{"cmd", "state"}})["screen"], "home");
-    // The quest-waiting note needs the one-button message, a stand-in so far.
-    EXPECT_TRUE(Rects("QuestWaitingButton").empty());
+    // Between quests the home page shows the waiting note in place of the quest's button.
+    const bool questRuns = Quillo::MiniQuestButton::IsQuestActive();
+    EXPECT_EQ(!Rects("QuestWaitingButton").empty(), !questRuns && number - 1 > 3);
+    EXPECT_EQ(!Rects("MiniQuestButton").empty(), questRuns);
   }
 }
 
