@@ -180,7 +180,6 @@ void MiniQuestButton::CheckQuestActive() {
   engine::Log::Info("[MiniQuest] Quest kind " + std::to_string(CurrentTypeQuestActive()) + " started: " +
                     std::to_string(Target(CurrentTypeQuestActive())) + " points in " +
                     std::to_string(TimeEventQuest()) + " s");
-  GameAnalytics::LogEventWithParamLevel("MiniQuest_Start", last);
 }
 
 void MiniQuestButton::CheckTimeQuest() {

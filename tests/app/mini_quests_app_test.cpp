@@ -247,6 +247,11 @@ TEST_F(MiniQuestsApp, AWonQuestOpensTheChestPaysBothRankingsAndPausesSixLevels) 
   EXPECT_EQ(Quest()["completed"], 1);
   EXPECT_EQ(engine::Prefs::Current().GetInt("Key_Count_quest_Complete3", 0), 1);
   EXPECT_EQ(engine::Prefs::Current().GetInt("key_level_to_end_quest", 0), 40);
+  bool reported = false;
+  const json analytics = Do({{"cmd", "analytics"}, {"last", 50}});
+  for (const json& e : analytics["events"])
+    reported |= e["name"] == "QuestComplete_CountWord" && e["parameters"]["value"] == "1";
+  EXPECT_TRUE(reported);
 
   // The next button comes after a second and opens the chest on top of the game.
   EXPECT_FALSE(Visible("ButtonOK"));

@@ -2,6 +2,7 @@
 // reward, bonus words, the counters, sounds and the verdict of the selected-letters row.
 #include <utility>
 
+#include "engine/anim/Tweens.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
@@ -17,6 +18,7 @@
 #include "game/puzzle/catalogue/LevelData.h"
 #include "game/puzzle/controller/LevelSaveData.h"
 #include "game/puzzle/wheel/SelectedLetters.h"
+#include "game/puzzle/board/WordBoardCell.h"
 #include "game/puzzle/board/WordBoardGrid.h"
 #include "game/puzzle/board/WordBoardList.h"
 #include "game/puzzle/words/WordSubmission.h"
@@ -63,6 +65,21 @@ int AddQuestPoints(const std::string& word) {
   }
   if (points > 0) MiniQuestButton::AddPointQuest(points);
   return points;
+}
+
+// The cells that earned quest points pulse: the vowel's cells of a vowel quest, else the word's
+// middle cell.
+void ShowQuestPointCells(const std::vector<WordBoardCell*>& cells) {
+  if (cells.empty()) return;
+  std::vector<WordBoardCell*> pulsing;
+  if (MiniQuestButton::CurrentTypeQuestActive() == 1) {
+    for (WordBoardCell* c : cells)
+      if (CountLetter(LetterText::ToUtf8(std::u32string(1, c->KeyLetter)), MiniQuestButton::QuestLetter()) > 0)
+        pulsing.push_back(c);
+  } else {
+    pulsing.push_back(cells[cells.size() / 2]);
+  }
+  for (WordBoardCell* c : pulsing) engine::Tweens::PunchScale(c->Owner(), 0.25f, 0.4f);
 }
 
 // Monday points for the special letter's cells of a word; returns the points added.
@@ -141,9 +158,13 @@ void GameController::OnWordSelected(const std::string& word) {
       TypeFoundWord = ETypeFoundWord::FirstFound;
       FoundWord(level, *w);
       if (engine::Button* b = dictionaryButton.Get()) b->Owner()->SetActive(true);
-      if (WordBoardGrid* grid = IsGrid(level) ? wordBoardGrid.Get() : nullptr)
-        CheckQuestItem(level, grid->GetWordGridCells(*w), true);
-      AddQuestPoints(word);
+      if (WordBoardGrid* grid = IsGrid(level) ? wordBoardGrid.Get() : nullptr) {
+        const std::vector<WordBoardCell*> cells = grid->GetWordGridCells(*w);
+        CheckQuestItem(level, cells, true);
+        if (AddQuestPoints(word) > 0) ShowQuestPointCells(cells);
+      } else {
+        AddQuestPoints(word);
+      }
       WordBoard* board = IsGrid(level) ? static_cast<WordBoard*>(wordBoardGrid.Get()) : wordBoardList.Get();
       if (row && board) row->SetCorrect(board->ListCorrect);
       WaitMinuteToAutoShowHint();
