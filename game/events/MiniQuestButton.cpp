@@ -228,7 +228,7 @@ void MiniQuestButton::ValidateStored() {
 
 std::string MiniQuestButton::IconOfKind(int kind) {
   switch (kind) {
-    case 0: return "\xF0\x9F\x94\x91";  // key: collect the marked cells
+    case 0: return "\xE2\xAD\x90";  // star: collect the marked cells
     case 1: return "\xF0\x9F\x94\xA4";  // letters: words with the vowel
     case 2: return Quest3Length() == 5 ? "\xF0\x9F\x93\x90" : "\xF0\x9F\x93\x8F";  // set square / ruler
     default: return "\xF0\x9F\x93\x9D";  // memo: any words

@@ -1,5 +1,5 @@
 // The mini quests played through the real game scene and its driver: the start after the set
-// number of levels, the points of each kind, the key cell on the board, the won quest's chest and
+// number of levels, the points of each kind, the star cell on the board, the won quest's chest and
 // rankings, the six-level pause, and the time running out.
 #include <array>
 #include <string>
@@ -173,7 +173,7 @@ TEST_F(MiniQuestsApp, EachWordQuestCountsItsOwnWords) {
     for (const std::string& w : c.swipes) Do({{"cmd", "swipe"}, {"word", w}});
     Do({{"cmd", "advance"}, {"seconds", 1}});
     EXPECT_EQ(Quest()["progress"], c.points);
-    EXPECT_EQ(Quest()["item_cell"], nullptr);  // only the key quest marks a cell
+    EXPECT_EQ(Quest()["item_cell"], nullptr);  // only the star quest marks a cell
   }
   // A daily game counts nothing.
   Fresh();
@@ -185,7 +185,7 @@ TEST_F(MiniQuestsApp, EachWordQuestCountsItsOwnWords) {
   EXPECT_EQ(Quest()["progress"], 0);
 }
 
-TEST_F(MiniQuestsApp, TheKeyQuestMarksACellThatAWordOrAHintCollects) {
+TEST_F(MiniQuestsApp, TheStarQuestMarksACellThatAWordOrAHintCollects) {
   StoreQuest(0);
   Play(kLevel);
   Quillo::WordBoardGrid* grid = gc->wordBoardGrid.Get();
@@ -193,7 +193,7 @@ TEST_F(MiniQuestsApp, TheKeyQuestMarksACellThatAWordOrAHintCollects) {
   ASSERT_NE(grid->CellWordQuest1, nullptr);
   EXPECT_EQ(Quest()["item_cell"], json::array({grid->CellWordQuest1->Row, grid->CellWordQuest1->Col}));
   EXPECT_EQ(Quest()["target"], 20);
-  // A word that misses the key explains it once; one through it collects it.
+  // A word that misses the star explains it once; one through it collects it.
   std::string through, missing;
   for (const Quillo::WordData& w : gc->CurrentActiveLevel.levelData->Words())
     (grid->GetWordContainKeyQuest(w) ? through : missing) = w.Word;
@@ -211,12 +211,12 @@ TEST_F(MiniQuestsApp, TheKeyQuestMarksACellThatAWordOrAHintCollects) {
   EXPECT_TRUE(PopupOpen("IntroMiniQuestPopup2"));
   TapOk();
   Do({{"cmd", "advance"}, {"seconds", 1}});
-  // 0.6 s later the key sits on a blank cell of a word still to find, and is stored for the level.
+  // 0.6 s later the star sits on a blank cell of a word still to find, and is stored for the level.
   Quillo::WordBoardCell* next = grid->CellWordQuest1;
   ASSERT_NE(next, nullptr);
   EXPECT_EQ(next->CurrentState, Quillo::WordBoardCell::State::Blank);
   EXPECT_FALSE(Quillo::LevelSaveData::keySaveMiniQuest1().empty());
-  // A target hint on the key collects it too.
+  // A target hint on the star collects it too.
   Quillo::GameController::SetCountingKeyHintTarget(1);
   Do({{"cmd", "hint"}, {"kind", "target"}, {"row", next->Row}, {"col", next->Col}});
   Do({{"cmd", "advance"}, {"seconds", 0.3}});
@@ -285,7 +285,7 @@ TEST_F(MiniQuestsApp, AWonQuestOpensTheChestPaysBothRankingsAndPausesSixLevels) 
   EXPECT_FALSE(Visible("QuestWaitingButton"));
 }
 
-TEST_F(MiniQuestsApp, ARunOutClockEndsTheQuestAndClearsTheKeyCell) {
+TEST_F(MiniQuestsApp, ARunOutClockEndsTheQuestAndClearsTheStarCell) {
   for (const int mode : {0, 1}) {
     SCOPED_TRACE(mode);
     Fresh();

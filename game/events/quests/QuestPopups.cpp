@@ -18,7 +18,7 @@ void RegisterQuestPopups(Vesk::PopupManager& manager, engine::Object* parent) {
   };
   static constexpr Notice kNotices[] = {
       {"MiniQuest1EndPopup", "\xE2\x8C\x9B", "Key.MiniQuestEnd.Title", "Key.MiniQuestEnd.Content"},
-      {"IntroMiniQuestPopup1", "\xF0\x9F\x94\x91", "Key.Quest1Popup.Title", "Key.MiniQuest1Intro.Content1"},
+      {"IntroMiniQuestPopup1", "\xE2\xAD\x90", "Key.Quest1Popup.Title", "Key.MiniQuest1Intro.Content1"},
       {"IntroMiniQuestPopup2", "\xF0\x9F\x8E\x89", "Key.Quest1Popup.Title", "Key.MiniQuest1Intro.Content2"},
       {"IntroMiniQuestPopup3", "\xF0\x9F\x94\x8D", "Key.Quest1Popup.Title", "Key.MiniQuest1Intro.Content3"},
   };
