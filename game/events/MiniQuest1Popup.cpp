@@ -11,7 +11,6 @@
 #include "game/events/quests/QuestLook.h"
 #include "game/framework/DialogLook.h"
 #include "game/framework/PopupManager.h"
-#include "game/puzzle/board/WordBoardGrid.h"
 #include "game/puzzle/controller/GameController.h"
 #include "game/puzzle/controller/HomeScreen.h"
 #include "game/text/LanguagesManager.h"
@@ -21,7 +20,6 @@
 namespace Quillo {
 namespace {
 constexpr const char* kKeyShown = "Key_Is_Show_MiniQuest1Popup";
-constexpr const char* kKeyIntro1 = "Key_Is_Show_IntroMiniQuestPopup1";
 }  // namespace
 
 bool MiniQuest1Popup::IsShowPopup() { return engine::Prefs::Current().GetInt(kKeyShown, 0) == 1; }
@@ -90,15 +88,7 @@ void MiniQuest1Popup::OnOkClick() {
     if (GameController* gc = GameController::Instance()) HomeScreen::PlayLevel(gc->LastCompletedLevelNumber + 1, true);
     return;
   }
-  engine::Prefs& prefs = engine::Prefs::Current();
-  if (MiniQuestButton::IsQuest1Active() && prefs.GetInt(kKeyIntro1, 0) == 0) {
-    prefs.SetInt(kKeyIntro1, 1);
-    GameController* gc = GameController::Instance();
-    WordBoardGrid* grid = gc ? gc->wordBoardGrid.Get() : nullptr;
-    const std::string words = grid && gc ? grid->GetAllWordContainKeyQuest(gc->CurrentActiveLevel) : std::string();
-    if (Vesk::PopupManager* popups = Vesk::PopupManager::Instance())
-      popups->Show("IntroMiniQuestPopup1", {Vesk::Value(words)});
-  }
+  if (GameController* gc = GameController::Instance()) gc->ShowQuestIntro1();
 }
 
 void MiniQuest1Popup::OnCloned(const engine::CloneMap& map) {

@@ -186,8 +186,20 @@ TEST_F(MiniQuestsApp, EachWordQuestCountsItsOwnWords) {
 }
 
 TEST_F(MiniQuestsApp, TheStarQuestMarksACellThatAWordOrAHintCollects) {
+  // Played from the quest's dialog on the home page, the level starts by explaining the star.
   StoreQuest(0);
-  Play(kLevel);
+  gc->LastCompletedLevelNumber = kLevel - 1;
+  Do({{"cmd", "key"}, {"key", "back"}});
+  Do({{"cmd", "advance"}, {"seconds", 1.5}});
+  ASSERT_TRUE(Visible("MiniQuestButton"));
+  Do({{"cmd", "tap_node"}, {"name", "MiniQuestButton"}});
+  Do({{"cmd", "advance"}, {"seconds", 1}});
+  TapOk();
+  ASSERT_EQ(State()["level"]["game_level_number"], kLevel);
+  ASSERT_TRUE(PopupOpen("IntroMiniQuestPopup1"));
+  const std::string intro = Texts(Node("IntroMiniQuestPopup1"));
+  TapOk();
+  ASSERT_TRUE(Do({{"cmd", "wait_dictionary"}})["loaded"]);
   Quillo::WordBoardGrid* grid = gc->wordBoardGrid.Get();
   ASSERT_NE(grid, nullptr);
   ASSERT_NE(grid->CellWordQuest1, nullptr);
@@ -198,6 +210,7 @@ TEST_F(MiniQuestsApp, TheStarQuestMarksACellThatAWordOrAHintCollects) {
   for (const Quillo::WordData& w : gc->CurrentActiveLevel.levelData->Words())
     (grid->GetWordContainKeyQuest(w) ? through : missing) = w.Word;
   ASSERT_FALSE(through.empty());
+  EXPECT_NE(intro.find(through), std::string::npos) << intro;
   if (!missing.empty()) {
     Do({{"cmd", "swipe"}, {"word", missing}});
     Do({{"cmd", "advance"}, {"seconds", 0.5}});

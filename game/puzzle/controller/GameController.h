@@ -471,6 +471,8 @@ class GameController : public SingletonComponent<GameController>, public Vesk::I
   /// ever explains itself once). A found word (`byWord`) that misses it explains the mark once.
   /// Returns whether the cell was collected.
   bool CheckQuestItem(const ActiveLevel& level, const std::vector<WordBoardCell*>& cells, bool byWord);
+  /// While a cell-collecting quest runs: explains it once, naming the words through the marked cell.
+  void ShowQuestIntro1();
 
   /// Forgets the catalogues kept for the run (tests that change catalogue files).
   static void ClearCatalogueCache();

@@ -17,11 +17,11 @@ namespace Quillo {
 namespace {
 
 // Shows the one-time notice `id` unless its flag `key` is set (the flag is written unflushed).
-void ShowOnce(const char* key, const char* id) {
+void ShowOnce(const char* key, const char* id, const Vesk::ValueList& data = {}) {
   engine::Prefs& prefs = engine::Prefs::Current();
   if (prefs.GetInt(key, 0) != 0) return;
   prefs.SetInt(key, 1);
-  if (Vesk::PopupManager* popups = Vesk::PopupManager::Instance()) popups->Show(id);
+  if (Vesk::PopupManager* popups = Vesk::PopupManager::Instance()) popups->Show(id, data);
 }
 
 }  // namespace
@@ -30,6 +30,13 @@ bool GameController::IsQuestActive() { return MiniQuestButton::IsQuestActive() &
 
 void GameController::ResetQuest1InGameWhenTimeOut() {
   if (WordBoardGrid* grid = wordBoardGrid.Get()) grid->ResetQuest1InGameWhenTimeOut(CurrentActiveLevel);
+}
+
+void GameController::ShowQuestIntro1() {
+  if (!IsQuestActive() || !MiniQuestButton::IsQuest1Active()) return;
+  WordBoardGrid* grid = wordBoardGrid.Get();
+  const std::string words = grid ? grid->GetAllWordContainKeyQuest(CurrentActiveLevel) : std::string();
+  ShowOnce("Key_Is_Show_IntroMiniQuestPopup1", "IntroMiniQuestPopup1", {Vesk::Value(words)});
 }
 
 bool GameController::CheckQuestItem(const ActiveLevel& level, const std::vector<WordBoardCell*>& cells, bool byWord) {

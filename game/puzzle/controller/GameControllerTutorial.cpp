@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/events/MiniQuest1Popup.h"
 #include "game/config/MyRemoteConfigGame.h"
 #include "game/puzzle/controller/CoinController.h"
 #include "game/puzzle/controller/GameController.h"
@@ -136,6 +137,7 @@ void GameController::OnUserSelected() {
 
 void GameController::CheckShowIntroHint() {
   if (IsDailyGame) return;
+  if (MiniQuest1Popup::IsOpenGameFromThisPopup) ShowQuestIntro1();
   indexWordTutorial = 0;
   RefreshHintButtons();
   StopCoroutine(tutorialCoinCounter_);
