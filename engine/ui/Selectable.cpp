@@ -4,6 +4,36 @@
 #include "engine/ui/CanvasGroup.h"
 
 namespace engine {
+namespace {
+bool gHoverLook = false;
+Selectable* gHovered = nullptr;  // cleared before the widget goes away
+}  // namespace
+
+void Selectable::SetHoverLook(bool on) {
+  gHoverLook = on;
+  if (!on && gHovered) gHovered->Unhover();
+}
+
+Selectable* Selectable::UnderPointer() { return gHovered && gHovered->IsInteractable() ? gHovered : nullptr; }
+
+Selectable::~Selectable() {
+  if (gHovered == this) gHovered = nullptr;
+}
+
+void Selectable::OnPointerEnter(PointerEventData&) {
+  if (!gHoverLook) return;
+  if (gHovered && gHovered != this) gHovered->Unhover();  // the innermost widget wins
+  gHovered = this;
+  if (Graphic* g = targetGraphic.Get(); g && IsInteractable()) g->SetStateLift(kHoverLift);
+}
+
+void Selectable::OnPointerExit(PointerEventData&) { Unhover(); }
+
+void Selectable::Unhover() {
+  if (gHovered != this) return;
+  gHovered = nullptr;
+  if (Graphic* g = targetGraphic.Get()) g->SetStateLift(0);
+}
 
 bool Selectable::IsInteractable() const {
   return interactable && Owner() && CanvasGroup::AllowsInteractable(Owner());
@@ -13,7 +43,10 @@ void Selectable::Awake() {
   if (!targetGraphic.Get()) targetGraphic = static_cast<Graphic*>(FindUi(Owner(), kUiGraphic));
 }
 
-void Selectable::OnDisable() { Release(); }
+void Selectable::OnDisable() {
+  Release();
+  Unhover();
+}
 
 void Selectable::OnPointerDown(PointerEventData&) {
   if (!IsInteractable() || pressed_) return;
