@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the README's screenshots (docs/screenshots/) through the scripted driver: the loading
 # scene, a level in play, the end-of-level popup, the main screen, the store with its test-purchase
-# confirmation, bonus words in play, the reward box, the question before a paid hint and the level
+# confirmation, bonus words in play, a word being typed, the reward box, the question before a paid hint and the level
 # list of a player who has played 30 levels.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -49,6 +49,10 @@ drive() {
   echo '{"cmd":"swipe","word":"IHR"}'
   echo '{"cmd":"advance","seconds":3}'
   shot bonus_words
+  echo '{"cmd":"type","text":"rei"}'  # a word being typed: the same line and tiles as a swipe
+  echo '{"cmd":"advance","seconds":0.5}'
+  shot typing
+  echo '{"cmd":"type","keys":["escape"]}'
   echo '{"cmd":"start_level","number":25}'
   echo '{"cmd":"advance","seconds":1}'
   echo '{"cmd":"complete_level"}'
