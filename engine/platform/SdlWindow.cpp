@@ -55,7 +55,7 @@ class SdlWindow : public Window {
   WindowPlacement Placement() const override {
     WindowPlacement p = windowed_;
     if (!fullscreen_) {
-      SDL_GetWindowPosition(window_, &p.x, &p.y);
+      GetFramePosition(p.x, p.y);
       SDL_GetWindowSize(window_, &p.width, &p.height);
       p.hasPosition = true;
     }
@@ -84,8 +84,19 @@ class SdlWindow : public Window {
   }
 
  private:
+  // Where the window manager's frame begins: a new window is placed by its frame, so keeping the
+  // frame's corner (not the drawing area's) opens the next window exactly where this one was.
+  void GetFramePosition(int& x, int& y) const {
+    SDL_GetWindowPosition(window_, &x, &y);
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+      x -= left;
+      y -= top;
+    }
+  }
+
   void RememberWindowedRect() {
-    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    GetFramePosition(windowed_.x, windowed_.y);
     SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
     windowed_.hasPosition = true;
   }

@@ -24,7 +24,11 @@ void Selectable::OnPointerEnter(PointerEventData&) {
   if (!gHoverLook) return;
   if (gHovered && gHovered != this) gHovered->Unhover();  // the innermost widget wins
   gHovered = this;
-  if (Graphic* g = targetGraphic.Get(); g && IsInteractable()) g->SetStateLift(kHoverLift);
+  if (!IsInteractable()) return;
+  for (Graphic* g : Owner()->GetComponentsInChildren<Graphic>()) {
+    g->SetStateLift(kHoverLift);
+    lifted_.emplace_back(g);
+  }
 }
 
 void Selectable::OnPointerExit(PointerEventData&) { Unhover(); }
@@ -32,7 +36,9 @@ void Selectable::OnPointerExit(PointerEventData&) { Unhover(); }
 void Selectable::Unhover() {
   if (gHovered != this) return;
   gHovered = nullptr;
-  if (Graphic* g = targetGraphic.Get()) g->SetStateLift(0);
+  for (UiRef<Graphic>& g : lifted_)
+    if (Graphic* live = g.Get()) live->SetStateLift(0);
+  lifted_.clear();
 }
 
 bool Selectable::IsInteractable() const {

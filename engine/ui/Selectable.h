@@ -2,7 +2,10 @@
 // Base of the interactive widgets: the interactable switch (combined with the canvas groups
 // above), the graphic that shows the state, and the pressed look (scaled down and darkened while
 // held). A widget that cannot be used is drawn at reduced opacity. Where a mouse hovers (the
-// desktop window turns it on), a usable widget under the pointer brightens slightly.
+// desktop window turns it on), a usable widget under the pointer brightens slightly: its
+// graphics, its icon and label included, are lifted towards white.
+#include <vector>
+
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiRef.h"
@@ -57,6 +60,7 @@ class Selectable : public UiBehaviour,
 
  private:
   bool pressed_ = false;
+  std::vector<UiRef<Graphic>> lifted_;  // the graphics the hover look brightened
   Vec2 restScale_{1, 1};
   Vec2 pressedAt_{1, 1};
 };

@@ -145,10 +145,12 @@ TEST_F(InputFieldTest, UnfocusedKeysGoToTheKeyboardHandlersAndUntakenEscapeIsBac
 TEST_F(UiTest, AHoveredButtonBrightensAndIsUnderThePointerWhileTheHoverLookIsOn) {
   Button* button = nullptr;
   Image* image = nullptr;
+  Text* label = nullptr;
   Load([&](Scene& s) {
     Object* o = Panel(s.Root(), "button", {100, 100}, {200, 100}, Color{40, 120, 200, 255});
     image = o->GetComponent<Image>();
     button = o->AddComponent<Button>();
+    label = Box(o, "label", {10, 10}, {180, 80})->AddComponent<Text>();
   });
   EventSystem::PointerMove({150, 150});
   EXPECT_EQ(image->StateLift(), 0) << "off by default: touches do not hover";
@@ -159,12 +161,14 @@ TEST_F(UiTest, AHoveredButtonBrightensAndIsUnderThePointerWhileTheHoverLookIsOn)
   EventSystem::PointerMove({150, 150});
   EXPECT_EQ(Selectable::UnderPointer(), button);
   EXPECT_FLOAT_EQ(image->StateLift(), Selectable::kHoverLift);
+  EXPECT_FLOAT_EQ(label->StateLift(), Selectable::kHoverLift) << "a white button shows it on its label";
   button->interactable = false;
   EXPECT_EQ(Selectable::UnderPointer(), nullptr) << "a disabled button shows no hand";
   button->interactable = true;
   EventSystem::PointerMove({900, 900});
   EXPECT_EQ(Selectable::UnderPointer(), nullptr);
   EXPECT_EQ(image->StateLift(), 0);
+  EXPECT_EQ(label->StateLift(), 0);
   Selectable::SetHoverLook(false);
 }
 
