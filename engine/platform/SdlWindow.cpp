@@ -77,10 +77,13 @@ class SdlWindow : public Window {
 
   void PollEvents(std::vector<InputEvent>& out) override {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSizes();
-      input_.Translate(e, out);
-    }
+    while (SDL_PollEvent(&e)) Handle(e, out);
+  }
+
+  void WaitEvents(std::vector<InputEvent>& out, int timeoutMs) override {
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, timeoutMs)) Handle(e, out);
+    PollEvents(out);
   }
 
  private:
@@ -99,6 +102,11 @@ class SdlWindow : public Window {
     GetFramePosition(windowed_.x, windowed_.y);
     SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
     windowed_.hasPosition = true;
+  }
+
+  void Handle(const SDL_Event& e, std::vector<InputEvent>& out) {
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSizes();
+    input_.Translate(e, out);
   }
 
   void UpdateSizes() {

@@ -28,6 +28,8 @@ class Window {
   virtual WindowPlacement Placement() const = 0;
   /// The mouse cursor's look; a repeated shape costs nothing.
   virtual void SetCursor(CursorShape shape) = 0;
+  /// Sleeps until an event arrives or `timeoutMs` has passed, then appends the events as PollEvents.
+  virtual void WaitEvents(std::vector<InputEvent>& out, int timeoutMs) = 0;
 };
 
 }  // namespace engine
