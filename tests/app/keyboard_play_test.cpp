@@ -131,6 +131,27 @@ TEST_F(KeyboardPlayTest, KeysBuildTheTilesTakeThemBackAndEscapeIsBackOnlyWithout
   EXPECT_EQ(Screen(), "home");
 }
 
+TEST_F(KeyboardPlayTest, EscapeDropsASwipeInProgressAndLettersWaitForItsEnd) {
+  StartOn(30);
+  const json wheel = State()["wheel"];
+  auto at = [&](const std::string& letter) {
+    for (const auto& l : wheel)
+      if (l["letter"] == letter) return engine::Vec2{l["x"].get<float>(), l["y"].get<float>()};
+    return engine::Vec2{};
+  };
+  app->Pointer(engine::InputType::PointerDown, at("D"));
+  app->Step(1);
+  json a = Type("n");  // typing does not join a swipe
+  EXPECT_EQ(a["rejected"], json::array());
+  EXPECT_EQ(Tiles(), 1);
+  a = Type("", {"escape"});
+  EXPECT_EQ(Tiles(), 0);
+  EXPECT_EQ(Screen(), "game") << "Escape was taken by the swipe, not the back key";
+  app->Pointer(engine::InputType::PointerUp, at("D"));
+  app->Step(1);
+  EXPECT_EQ(State()["last_word"], "");
+}
+
 TEST_F(KeyboardPlayTest, SpaceShufflesAndLettersTypedMeanwhileAreTakenAfter) {
   StartOn(30);
   auto order = [&] {

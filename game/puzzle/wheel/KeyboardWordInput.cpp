@@ -61,7 +61,11 @@ bool KeyboardWordInput::HandleKey(const engine::KeyPress& key) {
   LetterWheel* wheel = Wheel();
   if (!wheel || !Reachable()) return false;
   const bool swiping = wheel->state == LetterWheel::State::Selecting && !wheel->IsTypedSelection();
-  if (swiping) return key.command != engine::KeyCommand::Escape;
+  if (swiping) {
+    // Typing waits for the swipe to end; Escape drops the swipe (the release then reports nothing).
+    if (key.command == engine::KeyCommand::Escape) wheel->CancelSelection();
+    return true;
+  }
   // Escape is the wheel's only while there is a typed word to drop.
   if (key.command == engine::KeyCommand::Escape && !wheel->IsTypedSelection() && pending_.empty()) return false;
   if (key.command == engine::KeyCommand::Text) {

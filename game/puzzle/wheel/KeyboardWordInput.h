@@ -3,7 +3,8 @@
 // letter that matches it (case does not matter, umlauts are typed as Ä/Ö/Ü, ß selects the two
 // letters S S the words use for it), with the same line, tiles and sounds as a swipe; Backspace
 // takes the last letter back, Enter reports the word on the wheel's OnWordSelected as a release
-// does, Escape drops a word in progress (else it stays the back key) and Space shuffles when the
+// does, Escape drops a word in progress, typed or swiped (else it stays the back key), and Space
+// shuffles when the
 // shuffle button is there. A letter that is not free shakes the wheel and is not selected. Keys
 // reach the wheel only where a press on its letters would (no dialog over it); keys typed while
 // the letters move after a shuffle wait until they stand still.
