@@ -44,6 +44,8 @@
 #include "game/ui/UiKit.h"
 #include "game/ui/gifts/GiftPopups.h"
 #include "game/ui/popups/BonusWordPopups.h"
+#include "game/ui/settings/SettingsButton.h"
+#include "game/ui/settings/SettingsPopups.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -117,6 +119,7 @@ Object* BuildTopBar(Object* canvas, UIController* ui, CoinController* coins) {
   text->Owner()->Transform().SetAnchoredPosition({38, 0});
   coins->coinsText = text;
   coins->animateTo = coin->Owner();
+  SettingsButton::Build(bar);
   return bar;
 }
 
@@ -343,6 +346,7 @@ void Build(engine::Scene& scene) {
   RegisterBonusWordPopups(*popups, popupsObject);
   RegisterGiftPopups(*popups, popupsObject);
   RegisterHintDialogs(*popups, popupsObject);
+  RegisterSettingsPopups(*popups, popupsObject);
   BuildStore(scene, popupsObject, *popups);
   popups->RegisterMissingPlaceholders(popupsObject);
 
