@@ -368,6 +368,8 @@ UI = [
 
 
 DIALOGS = [
+    ("Key.Promotion.Title", "Special offer", "Sonderangebot"),
+    ("Key.Promotion.Ends", "Offer ends in {0}", "Angebot endet in {0}"),
     ("Key.AllComplete.PlayButton", "All solved", "Alle gelöst"),
     ("Key.PopupAskHint.Title", "Buy a hint", "Tipp kaufen"),
     ("Key.PopupAskHint.Content", "Reveals one letter of a word on the board.", "Deckt einen Buchstaben eines Wortes auf dem Spielfeld auf."),
