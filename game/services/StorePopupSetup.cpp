@@ -42,7 +42,7 @@ Vesk::Popup* BuildPurchasedPopup(engine::Object* parent) {
   popup->animContainer = card;
   Look::AddTitle(card, LanguagesManager::Text("Key.Store.Thanks.Title"));
   Look::AddBody(card, LanguagesManager::Text("Key.Store.Thanks.Content"));
-  popup->okButton = Look::AddButton(card, "PurchasedOK", LanguagesManager::Text("Key.UI.Ok"), {0, -50});
+  popup->okButton = Look::AddButton(card, "ButtonOK", LanguagesManager::Text("Key.UI.Ok"), {0, -50});
   return popup;
 }
 
