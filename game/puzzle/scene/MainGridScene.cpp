@@ -40,6 +40,7 @@
 #include "game/ui/UIController.h"
 #include "game/ui/UiKit.h"
 #include "game/ui/popups/BonusWordPopups.h"
+#include "game/ui/tutorials/TutorialPopups.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -336,6 +337,7 @@ void Build(engine::Scene& scene) {
   RegisterEndLevelPopups(*popups, popupsObject);
   RegisterBonusWordPopups(*popups, popupsObject);
   RegisterHintDialogs(*popups, popupsObject);
+  RegisterTutorialPopups(*popups, popupsObject);
   BuildStore(scene, popupsObject, *popups);
   popups->RegisterMissingPlaceholders(popupsObject);
 

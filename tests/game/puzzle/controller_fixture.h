@@ -37,7 +37,7 @@
 #include "game/puzzle/controller/LevelSaveData.h"
 #include "game/puzzle/scene/MainGridScene.h"
 #include "game/ui/CoinRewardSpecialPopup1.h"
-#include "game/ui/IntroCharacterPopup.h"
+#include "game/ui/tutorials/IntroCharacterPopup.h"
 #include "game/ui/IntroRewardButtonInGamePopup.h"
 
 namespace controller_test {
