@@ -43,8 +43,8 @@ AllTipsPopup* AllTipsPopup::Build(engine::Object* parent) {
   popup->title = title->Owner();
 
   engine::Text* label = nullptr;
-  popup->autoTipsButton = AddPillButton(card, "ButtonAutoTips", {0, 0}, {300, 90}, &label);
-  popup->autoTipsButton->Owner()->Transform().Place({0, 0}, {300, 90}, {40, 60}, {0, 0});
+  popup->autoTipsButton = AddPillButton(card, "ButtonAutoTips", {0, 0}, {340, 90}, &label);
+  popup->autoTipsButton->Owner()->Transform().Place({0, 0}, {340, 90}, {40, 60}, {0, 0});
   popup->autoTipsLabel = label;
 
   // The tips scroll inside the card between the title and the close button.
@@ -112,7 +112,7 @@ void AllTipsPopup::CheckShowTipsAuto() {
   if (engine::Object* t = title.Get()) {
     // Beside the switch the title starts right of it; alone it is centred.
     engine::RectTransform& rt = t->Transform();
-    const float width = kCardSize.x - 80 - (show ? kTitleInsetWithSwitch + 160 : 0);
+    const float width = kCardSize.x - 80 - (show ? kTitleInsetWithSwitch * 2 + 60 : 0);
     rt.Place({0.5f, 0}, {width, kTitleHeight}, {show ? kTitleInsetWithSwitch : 0, 40}, {0.5f, 0});
   }
   if (show) RefreshAutoTipsLabel();

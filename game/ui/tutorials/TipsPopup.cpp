@@ -15,13 +15,13 @@ TipsPopup* TipsPopup::Build(engine::Object* parent) {
   engine::Object* root = parent->CreateChild(kPopupId);
   root->SetActive(false);
   Vesk::DialogLook::MakeBackdrop(root);
-  engine::Object* card = Vesk::DialogLook::AddCard(root, {900, 520});
+  engine::Object* card = Vesk::DialogLook::AddCard(root, {900, 580});
   auto* popup = root->AddComponent<TipsPopup>();
   popup->animContainer = card;
   Vesk::DialogLook::AddTitle(card, "")->Owner()->AddComponent<LocalizedLabel>()->localizationKey =
       "Key.TipsHeaderLine";
-  AddEmoji(card, "Icon", "\xF0\x9F\x92\xA1", {0.12f, 0.46f}, {110, 110});  // 💡
-  popup->textTip = AddText(card, "TextTip", "", 46, {0.56f, 0.46f}, {680, 200}, kInk, engine::FontStyle::Regular);
+  AddEmoji(card, "Icon", "\xF0\x9F\x92\xA1", {0.12f, 0.5f}, {110, 110});  // 💡
+  popup->textTip = AddText(card, "TextTip", "", 46, {0.56f, 0.5f}, {680, 190}, kInk, engine::FontStyle::Regular);
   engine::Button* ok = Vesk::DialogLook::AddButton(card, "ButtonOK", "", {0, -36});
   ok->Owner()->Transform().SetSizeDelta({260, 110});
   Vesk::DialogLook::ButtonLabel(ok)->Owner()->AddComponent<LocalizedLabel>()->localizationKey = "Key.UI.Ok";
