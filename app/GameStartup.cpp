@@ -11,6 +11,7 @@
 #include "game/config/MyRemoteConfigGame.h"
 #include "game/config/MyRemoteConfigManager.h"
 #include "game/config/ServiceOptions.h"
+#include "game/puzzle/catalogue/CataloguePreload.h"
 #include "game/puzzle/scene/MainGridScene.h"
 #include "game/puzzle/controller/PuzzleDriverCommands.h"
 #include "game/puzzle/wheel/WheelDriverCommands.h"
@@ -20,6 +21,7 @@
 #include "game/services/PersistentServiceObject.h"
 #include "game/services/PushMessaging.h"
 #include "game/services/ServicesCore.h"
+#include "game/services/ads/AdsDriverCommands.h"
 
 namespace lettrova {
 
@@ -66,6 +68,7 @@ void RegisterGameDriverCommands() {
   Quillo::RegisterPuzzleDriverCommands();
   Quillo::RegisterWheelDriverCommands();
   Quillo::RegisterConfigDriverCommands();
+  Quillo::RegisterAdsDriverCommands();
   Quillo::RegisterIAPDriverCommands();
   Quillo::RegisterAnalyticsDriverCommands();
 }
@@ -105,6 +108,9 @@ bool StartGame(const GameOptions& options) {
     engine::Log::Error("[App] No scene named " + options.scene);
     return false;
   }
+  // The catalogue is read on a worker while the loading screen runs; the game scene takes it.
+  if (options.scene != "Placeholder")
+    Quillo::CataloguePreload::Start(Quillo::MyRemoteConfigGame::UseGroupLevelA.IsModeB());
   engine::SceneManager::Load(options.scene);
   return true;
 }

@@ -3,7 +3,8 @@
 # scene, a level in play, the end-of-level popup, the main screen, the store with its test-purchase
 # confirmation, bonus words in play with the first bonus word's spotlight, the reward box, the
 # question before a paid hint, the level list of a player who has played 30 levels and the
-# random hint's introduction at level 5.
+# random hint's introduction at level 5 (these without ad fill), then the ads: the consent
+# question, the banner, a rewarded video and an interstitial.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -15,9 +16,12 @@ played=$(mktemp -d)
 intro=$(mktemp -d)
 trap 'rm -rf "$data" "$played" "$intro"' EXIT
 shot() { printf '{"cmd":"screenshot","path":"%s/%s.png"}\n' "$PWD/$out" "$1"; }
-# Runs the driver commands read from standard input on the data folder $1, showing only failures.
+# Runs the driver commands read from standard input on the data folder $1 (further arguments go
+# to the game), showing only failures.
 drive() {
-  build/app/lettrova --headless --driver --seed 7 --size 540x960 --data-dir "$1" 2>/dev/null \
+  local dir=$1
+  shift
+  build/app/lettrova --headless --driver --seed 7 --size 540x960 --data-dir "$dir" "$@" 2>/dev/null \
     | grep -v '"ok":true' || true
 }
 {
@@ -25,6 +29,7 @@ drive() {
   echo '{"cmd":"step","frames":50}'
   shot loading
   echo '{"cmd":"advance","seconds":2.5}'
+  echo '{"cmd":"ads","consent":true}'
   echo '{"cmd":"swipe","word":"EIS"}'  # the first-level tutorial asks for this word first
   echo '{"cmd":"advance","seconds":1.5}'
   shot level
@@ -69,9 +74,9 @@ drive() {
   echo '{"cmd":"advance","seconds":0.5}'
   shot hint_bought
   echo '{"cmd":"quit"}'
-} | drive "$data"
+} | drive "$data" --ads nofill
 # The level list opens at the player's pack: play 30 levels first, then open it from home.
-build/app/lettrova --headless --autoplay 30 --seed 7 --data-dir "$played" >/dev/null 2>&1
+build/app/lettrova --headless --autoplay 30 --seed 7 --ads nofill --data-dir "$played" >/dev/null 2>&1
 {
   echo '{"cmd":"clock","local":"2026-03-02T10:00:00"}'
   echo '{"cmd":"advance","seconds":4}'
@@ -79,9 +84,9 @@ build/app/lettrova --headless --autoplay 30 --seed 7 --data-dir "$played" >/dev/
   echo '{"cmd":"advance","seconds":1}'
   shot level_list
   echo '{"cmd":"quit"}'
-} | drive "$played"
+} | drive "$played" --ads nofill
 # The random hint is introduced as level 5 starts: play three levels, then the fourth by hand.
-build/app/lettrova --headless --autoplay 3 --seed 7 --data-dir "$intro" >/dev/null 2>&1
+build/app/lettrova --headless --autoplay 3 --seed 7 --ads nofill --data-dir "$intro" >/dev/null 2>&1
 {
   echo '{"cmd":"clock","local":"2026-03-02T10:00:00"}'
   echo '{"cmd":"advance","seconds":4}'
@@ -93,5 +98,25 @@ build/app/lettrova --headless --autoplay 3 --seed 7 --data-dir "$intro" >/dev/nu
   echo '{"cmd":"advance","seconds":1}'
   shot intro_hint
   echo '{"cmd":"quit"}'
-} | drive "$intro"
+} | drive "$intro" --ads nofill
+rm -rf "${data:?}"/*
+{
+  echo '{"cmd":"clock","local":"2026-03-02T10:00:00"}'
+  echo '{"cmd":"advance","seconds":2.5}'
+  shot ad_consent
+  echo '{"cmd":"ads","consent":true}'
+  echo '{"cmd":"advance","seconds":2}'
+  echo '{"cmd":"start_level","number":25}'
+  echo '{"cmd":"advance","seconds":1.5}'
+  shot ad_banner
+  echo '{"cmd":"ads","show":"rewarded"}'
+  echo '{"cmd":"advance","seconds":5.2}'
+  shot ad_rewarded
+  echo '{"cmd":"ads","close":true}'
+  echo '{"cmd":"advance","seconds":1.5}'
+  echo '{"cmd":"complete_level"}'  # level 25 is past the first ad level: an interstitial follows
+  echo '{"cmd":"advance","seconds":2.3}'
+  shot ad_interstitial
+  echo '{"cmd":"quit"}'
+} | drive "$data"
 ls -1 "$out"

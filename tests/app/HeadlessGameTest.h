@@ -15,6 +15,8 @@
 #include "app/GameStartup.h"
 #include "engine/platform/App.h"
 #include "engine/platform/Driver.h"
+#include "engine/storage/Prefs.h"
+#include "game/services/ads/AdNetwork.h"
 
 namespace app_test {
 
@@ -30,6 +32,7 @@ class HeadlessGameTest : public ::testing::Test {
   }
   void TearDown() override {
     app.reset();
+    Quillo::Ads::AdNetwork::SetFill(Quillo::Ads::AdFill::Fill);
     std::filesystem::remove_all(dir);
   }
   /// Starts the app on the data folder as main.cpp does, in `scene`, and runs one frame.
@@ -41,6 +44,9 @@ class HeadlessGameTest : public ::testing::Test {
     o.seedGiven = true;
     app = std::make_unique<engine::App>(o);
     ASSERT_TRUE(app->Init());
+    // A player who answered the ad question, with no ad to fill: the ads' own tests cover them.
+    engine::Prefs::Current().SetInt(Quillo::Ads::AdNetwork::kKeyConsent, 1);
+    Quillo::Ads::AdNetwork::SetFill(Quillo::Ads::AdFill::NoFill);
     lettrova::GameOptions g;
     g.scene = scene;
     ASSERT_TRUE(lettrova::StartGame(g));

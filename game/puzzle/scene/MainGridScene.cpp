@@ -25,6 +25,9 @@
 #include "game/puzzle/board/WordBoardGrid.h"
 #include "game/puzzle/board/WordBoardList.h"
 #include "game/puzzle/board/WordBoardView.h"
+#include "game/services/MyAdsManager.h"
+#include "game/services/RewardAdButton.h"
+#include "game/services/ads/AdPopups.h"
 #include "game/services/StorePopupSetup.h"
 #include "game/text/LanguagesManager.h"
 #include "game/time/GameData.h"
@@ -232,6 +235,7 @@ GameScreen* BuildGame(Object* screens, GameController* gc, UIController* ui) {
   dictionaryArea->Transform().Place({1, 0}, {170, 170}, {-50, 110});
   gc->dictionaryButton = BuildDictionaryButton(dictionaryArea);
   gc->tutorialShowIntro = TutorialShowIntro::Build(page);
+  ui->btnAdToReward = RewardAdButton::Build(page, {0.9f, 0.135f})->Owner();
 
   // Blocks every press on the page while a completed level winds down.
   Object* overlay = page->CreateChild("Overlay");
@@ -335,6 +339,7 @@ void Build(engine::Scene& scene) {
   popupsObject->Transform().Stretch();
   auto* popups = popupsObject->AddComponent<Vesk::PopupManager>();
   RegisterEndLevelPopups(*popups, popupsObject);
+  RegisterAdPopups(*popups, popupsObject);
   RegisterBonusWordPopups(*popups, popupsObject);
   RegisterHintDialogs(*popups, popupsObject);
   RegisterTutorialPopups(*popups, popupsObject);
@@ -343,6 +348,7 @@ void Build(engine::Scene& scene) {
 
   scene.Root()->AddChild(std::move(uiObject));
   scene.Root()->AddChild(std::move(controllerObject));
+  MyAdsManager::Build(scene);
 }
 
 void Register() {
