@@ -23,6 +23,7 @@
 #include "game/puzzle/wheel/LetterWheel.h"
 #include "game/puzzle/words/ExtraWords.h"
 #include "game/puzzle/words/WordSubmission.h"
+#include "game/services/RewardAdButton.h"
 #include "game/text/LanguagesManager.h"
 #include "game/ui/UIController.h"
 #include "game/ui/tutorials/AllTipsPopup.h"
@@ -130,10 +131,13 @@ TEST_F(TutorialsApp, ANewPlayerMeetsEachIntroductionOnceInGermanThroughLevel25) 
       {"poupIntroHint", {LanguagesManager::Text("Key.IntroHint.Random"), 5}},
       {"poupIntroHintTarget", {LanguagesManager::Text("Key.IntroHint.Target"), 20}},
       {"IntroBonusWordPopup", {LanguagesManager::Text("Key.IntroBonusWord.Content"), 2}},
+      {"IntroRewardButtonInGamePopup",
+       {LanguagesManager::Text("Key.IntroRewardButton.Content"), Quillo::RewardAdButton::LevelToShow()}},
   };
   EXPECT_EQ(LanguagesManager::Text("Key.IntroHint.Random").rfind("Dein erster Tipp", 0), 0u);
   for (const char* id : {"IntroCharacterPopup", "IntroShufflePopup", "poupIntroHint", "poupIntroHintTarget",
-                         "IntroBonusWordPopup", "IntroDictionaryWordPopup", "TipsPopup", "AllTipsPopup"}) {
+                         "IntroBonusWordPopup", "IntroDictionaryWordPopup", "IntroRewardButtonInGamePopup",
+                         "TipsPopup", "AllTipsPopup"}) {
     Vesk::Popup* popup = Vesk::PopupManager::Instance()->GetPopupById(id);
     ASSERT_NE(popup, nullptr) << id;
     EXPECT_EQ(dynamic_cast<Vesk::PlaceholderPopup*>(popup), nullptr) << id << " is a placeholder card";
@@ -188,6 +192,7 @@ TEST_F(TutorialsApp, ANewPlayerMeetsEachIntroductionOnceInGermanThroughLevel25) 
   json prefs = Send({{"cmd", "prefs"}})["prefs"];
   EXPECT_EQ(prefs["Key_Is_Show_IntroCharacterPopup"], 1);
   EXPECT_EQ(prefs["Key_Is_Show_Intro_Bonus_Word"], 1);
+  EXPECT_EQ(prefs["Key_Is_Show_RewardButtonInGame"], 1);
   EXPECT_FALSE(prefs.contains("Key_Is_Show_IntroDictionaryWordPopup"));
 }
 
@@ -233,22 +238,34 @@ TEST_F(TutorialsApp, TheShuffleSpotlightFollowsTheCharacterAndItsCopyShuffles) {
   EXPECT_TRUE(shuffled) << analytics;
 }
 
-TEST_F(TutorialsApp, TheFirstBonusWordIntroducesTheButtonInTheModesWordingAndClosesItselfAfterFiveSeconds) {
+TEST_F(TutorialsApp, TheRewardVideoSpotlightFindsTheButtonThatShowsWithTheLevelAndItsCopyOffersTheVideo) {
+  StartAsReached(Quillo::RewardAdButton::LevelToShow());
+  ASSERT_EQ(TopPopup(), "IntroRewardButtonInGamePopup");
+  engine::Object* real = engine::UiTree::FindVisibleByName("ButtonRewardAd");
+  ExpectCopyOver(real);
+  TapCopy();
+  EXPECT_EQ(TopPopup(), "AskViewAdsToGetCoinPopup");
+}
+
+TEST_F(TutorialsApp, TheFirstBonusWordIntroducesTheButtonOfItsModeAndClosesItselfAfterFiveSeconds) {
   StartAsReached(100);  // "RNEIH": HIER, RHEIN and IHR are bonus words
+  engine::Object* dictionary = gc->dictionaryButton->Owner();
+  engine::Object* display = gc->extraWords->button->Owner();
   struct Case {
     int mode;
     const char* word;
     const char* popup;  // "" for none
+    engine::Object* button;  // the button it points at
   };
-  for (const Case& c : {Case{0, "HIER", "IntroDictionaryWordPopup"}, Case{1, "RHEIN", "IntroBonusWordPopup"},
-                        Case{1, "IHR", ""}}) {
+  for (const Case& c : {Case{0, "HIER", "IntroDictionaryWordPopup", dictionary},
+                        Case{1, "RHEIN", "IntroBonusWordPopup", display}, Case{1, "IHR", "", nullptr}}) {
     SCOPED_TRACE(c.word);
     G::RewardCoinEachMainWordFoundVersion3.indexMode = c.mode;
     Do({{"cmd", "swipe"}, {"word", c.word}});
     Do({{"cmd", "step"}, {"frames", 1}});
     EXPECT_EQ(TopPopup(), c.popup);
     if (!*c.popup) continue;
-    ExpectCopyOver(gc->extraWords->button->Owner());
+    ExpectCopyOver(c.button);
     Do({{"cmd", "advance"}, {"seconds", 4.8}});
     EXPECT_EQ(TopPopup(), c.popup);
     Do({{"cmd", "advance"}, {"seconds", 0.3}});

@@ -102,8 +102,8 @@ TUTORIALS = [
      "A bonus word! Words that are not on the board fill up here and earn you coins.",
      "Ein Bonuswort! Wörter, die nicht auf dem Spielfeld stehen, sammeln sich hier und bringen dir Münzen."),
     ("Key.IntroDictionaryWord.Content",
-     "Every German word counts: bonus words collect here. Tap to see them.",
-     "Jedes deutsche Wort zählt: Bonuswörter sammeln sich hier. Tippe, um sie anzusehen."),
+     "Every German word counts! Here in the dictionary you can look up what your words mean.",
+     "Jedes deutsche Wort zählt! Hier im Wörterbuch siehst du, was deine Wörter bedeuten."),
     ("Key.IntroShuffle.Content",
      "Stuck? Tap here to shuffle the letters – new words often jump out.",
      "Kommst du nicht weiter? Tippe hier, um die Buchstaben zu mischen – oft springen neue Wörter ins Auge."),
@@ -113,6 +113,8 @@ TUTORIALS = [
     ("Key.IntroHint.Target",
      "New: the target hint! Tap it, then choose a cell on the board to reveal its letter.",
      "Neu: der Zieltipp! Tippe darauf und wähle dann ein Feld, dessen Buchstabe aufgedeckt wird."),
+    ("Key.IntroRewardButton.Content", "Watch a short video here and get free coins!",
+     "Schau hier ein kurzes Video an und hol dir Gratis-Münzen!"),
 ]
 
 TIPS = [

@@ -1,7 +1,8 @@
 #include "game/ui/tutorials/IntroDictionaryWordPopup.h"
 
 #include "engine/core/Object.h"
-#include "game/ui/tutorials/BonusWordButtonTarget.h"
+#include "engine/ui/Button.h"
+#include "game/puzzle/controller/GameController.h"
 
 namespace Quillo {
 
@@ -10,7 +11,13 @@ IntroDictionaryWordPopup* IntroDictionaryWordPopup::Build(engine::Object* parent
   popup->BuildLook(false);
   popup->messageKey = "Key.IntroDictionaryWord.Content";
   popup->autoCloseSeconds = kBonusWordIntroSeconds;
-  popup->findTarget = BonusWordButtonTarget;
+  // In this mode the bonus-word display stays hidden: the dictionary button, shown with the first
+  // bonus word, is what the player can tap.
+  popup->findTarget = []() -> engine::Object* {
+    GameController* gc = GameController::Instance();
+    engine::Button* button = gc ? gc->dictionaryButton.Get() : nullptr;
+    return button ? button->Owner() : nullptr;
+  };
   return popup;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The introduction after the first bonus word in the dictionary mode: it points at the bonus-word
+// The introduction after the first bonus word in the dictionary mode: it points at the dictionary
 // button, says that every German word counts, and closes by itself after 5 s.
 #include "game/ui/tutorials/IntroSpotlightPopup.h"
 #include "game/ui/tutorials/TutorialFlags.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/anim/Tweens.h"
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EmojiImage.h"
@@ -64,40 +63,47 @@ void IntroSpotlightPopup::Awake() {
 
 void IntroSpotlightPopup::OnShowing(const Vesk::ValueList& inData) {
   RemoveCopy();
-  std::string message = LanguagesManager::Text(messageKey);
-  if (!inData.empty() && inData[0].IsString() && messageKey.empty()) message = inData[0].AsString();
+  const std::string message = !messageKey.empty() ? LanguagesManager::Text(messageKey)
+                              : !inData.empty()     ? inData[0].AsString(std::string())
+                                                    : std::string();
   if (engine::Text* t = textMessage.Get()) t->SetText(message);
 
-  engine::Object* target = findTarget ? findTarget() : nullptr;
-  target_ = target;
-  if (target) {
-    engine::Object* copy = engine::Object::Instantiate(*target, Owner());
-    copy->SetName(kCopyName);
-    copy->SetActive(true);
-    if (labelCopyFree)
-      if (engine::Object* price = copy->Find("Price")) {
-        if (auto* text = price->GetComponent<engine::Text>()) text->SetText(LanguagesManager::FREE_TEXT());
-        price->Transform().SetAnchoredPosition({0, 0});
-        if (engine::Object* coin = price->Parent()->Find("Coin")) coin->SetActive(false);
-      }
-    if (auto* button = copy->GetComponent<engine::Button>())
-      button->onClick.Connect(LifeWatch(), [this] { OnCopyTapped(); });
-    copy_ = copy;
-  } else {
-    engine::Log::Warning("[" + Owner()->Name() + "] The button to point at is not on the screen");
-  }
-  if (engine::Object* h = halo.Get()) h->SetActive(target != nullptr);
-  if (engine::Object* h = hand.Get()) {
-    h->SetActive(target != nullptr);
-    h->SetAsLastSibling();
-  }
-  FollowTarget();
+  // The button may appear during this frame's level start: until it shows, the card waits alone.
+  if (engine::Object* h = halo.Get()) h->SetActive(false);
+  if (engine::Object* h = hand.Get()) h->SetActive(false);
+  if (engine::Object* card = bubble.Get()) card->Transform().SetWorldPosition(engine::CanvasSize() * 0.5f);
+  AttachCopy();
 
   StopCoroutine(autoClose_);
   if (autoCloseSeconds > 0)
     autoClose_ = Invoke([this] {
         if (isShowing) Hide(false);
       }, autoCloseSeconds);
+}
+
+bool IntroSpotlightPopup::AttachCopy() {
+  engine::Object* target = findTarget ? findTarget() : nullptr;
+  if (!target || !target->ActiveInHierarchy()) return false;
+  target_ = target;
+  engine::Object* copy = engine::Object::Instantiate(*target, Owner());
+  copy->SetName(kCopyName);
+  copy->SetActive(true);
+  if (labelCopyFree)
+    if (engine::Object* price = copy->Find("Price")) {
+      if (auto* text = price->GetComponent<engine::Text>()) text->SetText(LanguagesManager::FREE_TEXT());
+      price->Transform().SetAnchoredPosition({0, 0});
+      if (engine::Object* coin = price->Parent()->Find("Coin")) coin->SetActive(false);
+    }
+  if (auto* button = copy->GetComponent<engine::Button>())
+    button->onClick.Connect(LifeWatch(), [this] { OnCopyTapped(); });
+  copy_ = copy;
+  if (engine::Object* h = halo.Get()) h->SetActive(true);
+  if (engine::Object* h = hand.Get()) {
+    h->SetActive(true);
+    h->SetAsLastSibling();
+  }
+  FollowTarget();
+  return true;
 }
 
 void IntroSpotlightPopup::FollowTarget() {
@@ -139,7 +145,11 @@ void IntroSpotlightPopup::LateUpdate() {
   if (!isShowing) return;
   engine::Object* target = target_.Get();
   engine::Object* copy = copy_.Get();
-  if (!target || !copy) return;
+  if (!copy) {
+    AttachCopy();
+    return;
+  }
+  if (!target) return;
   // Only a moved button needs the copy moved; the hand keeps bobbing where it is.
   if (target->Transform().WorldBounds().Center() != copy->Transform().WorldBounds().Center()) {
     if (engine::Object* h = hand.Get()) engine::Tweens::Kill(h);

@@ -24,6 +24,8 @@ class IntroSpotlightPopup : public Vesk::Popup {
  public:
   /// The name of the button copy in the UI tree.
   static constexpr const char* kCopyName = "SpotlightButton";
+  /// Seconds after which the first bonus word's introductions close by themselves.
+  static constexpr float kBonusWordIntroSeconds = 5.f;
 
   /// Finds the real button at showing time (its object; null when the screen has none).
   std::function<engine::Object*()> findTarget;
@@ -56,6 +58,8 @@ class IntroSpotlightPopup : public Vesk::Popup {
   void OnCloned(const engine::CloneMap& map) override;
 
  private:
+  /// Puts the copy over the real button once that is on screen; false while it is not.
+  bool AttachCopy();
   /// Keeps the copy, halo, card and hand on the real button (it may move with the layout).
   void FollowTarget();
   void OnCopyTapped();

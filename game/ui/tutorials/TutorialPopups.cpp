@@ -6,6 +6,7 @@
 #include "game/ui/tutorials/IntroCharacterPopup.h"
 #include "game/ui/tutorials/IntroDictionaryWordPopup.h"
 #include "game/ui/tutorials/IntroHintPopup.h"
+#include "game/ui/tutorials/IntroRewardButtonInGamePopup.h"
 #include "game/ui/tutorials/IntroShuffleButtonPopup.h"
 #include "game/ui/tutorials/TipsPopup.h"
 
@@ -17,6 +18,7 @@ void RegisterTutorialPopups(Vesk::PopupManager& manager, engine::Object* popupPa
   manager.Register(IntroDictionaryWordPopup::kPopupId, IntroDictionaryWordPopup::Build(parent));
   manager.Register(IntroShuffleButtonPopup::kPopupId, IntroShuffleButtonPopup::Build(parent));
   manager.Register(IntroCharacterPopup::kPopupId, IntroCharacterPopup::Build(parent));
+  manager.Register(IntroRewardButtonInGamePopup::kPopupId, IntroRewardButtonInGamePopup::Build(parent));
   manager.Register(IntroHintPopup::kPopupId, IntroHintPopup::Build(parent, false));
   manager.Register(IntroHintPopup::kTargetPopupId, IntroHintPopup::Build(parent, true));
   manager.Register(TipsPopup::kPopupId, TipsPopup::Build(parent));
