@@ -169,12 +169,15 @@ void IntroSpotlightPopup::OnCopyTapped() {
 void IntroSpotlightPopup::OnHiding() {
   StopCoroutine(autoClose_);
   if (engine::Object* h = hand.Get()) engine::Tweens::Kill(h);
-  RemoveCopy();
+  // The copy fades out with the rest and goes at the next showing.
   Popup::OnHiding();
 }
 
 void IntroSpotlightPopup::RemoveCopy() {
-  if (engine::Object* copy = copy_.Get()) engine::Object::Destroy(copy);
+  if (engine::Object* copy = copy_.Get()) {
+    copy->SetActive(false);  // gone from this frame on; destroyed at its end
+    engine::Object::Destroy(copy);
+  }
   copy_ = nullptr;
 }
 
