@@ -22,6 +22,7 @@
 #include "game/services/PushMessaging.h"
 #include "game/services/ServicesCore.h"
 #include "game/services/ads/AdsDriverCommands.h"
+#include "game/ui/settings/SettingsDriverCommands.h"
 
 namespace lettrova {
 
@@ -71,6 +72,7 @@ void RegisterGameDriverCommands() {
   Quillo::RegisterAdsDriverCommands();
   Quillo::RegisterIAPDriverCommands();
   Quillo::RegisterAnalyticsDriverCommands();
+  Quillo::RegisterSettingsDriverCommands();
 }
 
 void StartRemoteConfig() {

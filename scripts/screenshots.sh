@@ -2,13 +2,13 @@
 # Makes the README's screenshots (docs/screenshots/) through the scripted driver: the loading
 # scene, a level in play, the end-of-level popup, the main screen, the store with its test-purchase
 # confirmation, bonus words in play with the first bonus word's spotlight, the reward box, the
-# question before a paid hint, the level list of a player who has played 30 levels and the
-# random hint's introduction at level 5 (these without ad fill), then the ads: the consent
-# question, the banner, a rewarded video and an interstitial.
+# question before a paid hint, the settings, the level list of a player who has played 30 levels,
+# the random hint's introduction at level 5 and the level-13 and 222-word gifts (these without ad
+# fill), then the ads: the consent question, the banner, a rewarded video and an interstitial.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j"$(nproc)" --target lettrova >/dev/null
+cmake --build build -j3 --target lettrova >/dev/null
 out=docs/screenshots
 mkdir -p "$out"
 data=$(mktemp -d)
@@ -73,6 +73,13 @@ drive() {
   echo '{"cmd":"hint","kind":"random"}'  # a paid one asks first
   echo '{"cmd":"advance","seconds":0.5}'
   shot hint_bought
+  echo '{"cmd":"key","key":"back"}'
+  echo '{"cmd":"advance","seconds":0.5}'
+  echo '{"cmd":"tap_node","name":"SettingsButton"}'  # the gear beside the back arrow
+  echo '{"cmd":"advance","seconds":0.5}'
+  echo '{"cmd":"tap_node","name":"SoundToggle"}'
+  echo '{"cmd":"advance","seconds":0.5}'
+  shot settings
   echo '{"cmd":"quit"}'
 } | drive "$data" --ads nofill
 # The level list opens at the player's pack: play 30 levels first, then open it from home.
@@ -99,6 +106,32 @@ build/app/lettrova --headless --autoplay 3 --seed 7 --ads nofill --data-dir "$in
   shot intro_hint
   echo '{"cmd":"quit"}'
 } | drive "$intro" --ads nofill
+# The gifts: level 13 reached after twelve levels (its shipped hint form), then 222 found words
+# (the word gift switched on for the run) acted upon at the next level start.
+gifts=$(mktemp -d)
+trap 'rm -rf "$data" "$played" "$intro" "$gifts"' EXIT
+build/app/lettrova --headless --autoplay 11 --seed 7 --ads nofill --data-dir "$gifts" >/dev/null 2>&1
+{
+  echo '{"cmd":"clock","local":"2026-03-02T10:00:00"}'
+  echo '{"cmd":"advance","seconds":4}'
+  echo '{"cmd":"start_level","number":12}'
+  echo '{"cmd":"advance","seconds":1}'
+  echo '{"cmd":"complete_level"}'
+  echo '{"cmd":"advance","seconds":8}'
+  echo '{"cmd":"start_level","number":13}'  # the twelfth level done: the gift opens at once
+  echo '{"cmd":"advance","seconds":1}'
+  shot gift_level13
+  echo '{"cmd":"tap_node","name":"ButtonOK"}'
+  echo '{"cmd":"advance","seconds":2}'
+  echo '{"cmd":"config","set":{"RewardWhenFound222Word":1}}'
+  echo '{"cmd":"prefs","set":{"KEY_COUNT_222_Word":222}}'
+  echo '{"cmd":"key","key":"back"}'
+  echo '{"cmd":"advance","seconds":2}'
+  echo '{"cmd":"start_level","number":13}'
+  echo '{"cmd":"advance","seconds":1}'
+  shot gift_222
+  echo '{"cmd":"quit"}'
+} | drive "$gifts" --ads nofill
 rm -rf "${data:?}"/*
 {
   echo '{"cmd":"clock","local":"2026-03-02T10:00:00"}'

@@ -20,6 +20,7 @@
 #include "game/puzzle/board/WordBoardGrid.h"
 #include "game/puzzle/board/WordBoardList.h"
 #include "game/puzzle/words/WordSubmission.h"
+#include "game/ui/CoinReward222WordPopup.h"
 #include "game/ui/UIController.h"
 #include "game/ui/tutorials/IntroBonusWordPopup.h"
 #include "game/ui/tutorials/IntroDictionaryWordPopup.h"
@@ -148,6 +149,7 @@ void GameController::OnWordSelected(const std::string& word) {
       WaitMinuteToAutoShowHint();
       if (UIController* ui = UIController::Instance()) ui->SetAutoHighlightButton();
       Play("word-correct");
+      CoinReward222WordPopup::AddWord();
       SetCountPointMainAndBonusWordInGame(CountPointMainAndBonusWordInGame() + 1);
       ++TempCountPointWordMainGame;
       SetTempCountPointWordMainGameRank(TempCountPointWordMainGameRank() + 1);

@@ -42,7 +42,10 @@
 #include "game/ui/MapScreen.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UiKit.h"
+#include "game/ui/gifts/GiftPopups.h"
 #include "game/ui/popups/BonusWordPopups.h"
+#include "game/ui/settings/SettingsButton.h"
+#include "game/ui/settings/SettingsPopups.h"
 #include "game/ui/tutorials/TutorialPopups.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -117,6 +120,7 @@ Object* BuildTopBar(Object* canvas, UIController* ui, CoinController* coins) {
   text->Owner()->Transform().SetAnchoredPosition({38, 0});
   coins->coinsText = text;
   coins->animateTo = coin->Owner();
+  SettingsButton::Build(bar);
   return bar;
 }
 
@@ -341,7 +345,9 @@ void Build(engine::Scene& scene) {
   RegisterEndLevelPopups(*popups, popupsObject);
   RegisterAdPopups(*popups, popupsObject);
   RegisterBonusWordPopups(*popups, popupsObject);
+  RegisterGiftPopups(*popups, popupsObject);
   RegisterHintDialogs(*popups, popupsObject);
+  RegisterSettingsPopups(*popups, popupsObject);
   RegisterTutorialPopups(*popups, popupsObject);
   BuildStore(scene, popupsObject, *popups);
   popups->RegisterMissingPlaceholders(popupsObject);
