@@ -289,15 +289,22 @@ TEST_F(TutorialsApp, TheLevelTipClosesItselfAndTheTipsListFillsOnceAndKeepsItsSw
   EXPECT_EQ(TopPopup(), "TipsPopup");
   Do({{"cmd", "advance"}, {"seconds", 0.2}});
   EXPECT_EQ(State()["popups"], json::array());
+  Do({{"cmd", "advance"}, {"seconds", 0.5}});  // its fade-out
 
   auto* list = dynamic_cast<Quillo::AllTipsPopup*>(popups->GetPopupById("AllTipsPopup"));
   ASSERT_NE(list, nullptr);
+  // The settings' tips button opens the list (the button shows with the first extra-word file).
   // With 9 completed levels the switch stays hidden; with 10 it shows and flips the stored value.
+  const int savedFile = G::UseAnotherExtraWordFile.indexMode;
+  G::UseAnotherExtraWordFile.indexMode = 0;
   for (int completed : {9, 10}) {
     SCOPED_TRACE(completed);
     gc->LastCompletedLevelNumber = completed;
-    popups->Show("AllTipsPopup");
+    Do({{"cmd", "tap_node"}, {"name", "SettingsButton"}});
     Do({{"cmd", "advance"}, {"seconds", 0.5}});
+    Do({{"cmd", "tap_node"}, {"name", "ButtonTips"}});
+    Do({{"cmd", "advance"}, {"seconds", 0.5}});
+    ASSERT_EQ(TopPopup(), "AllTipsPopup");
     EXPECT_EQ(list->ItemCount(), 14u);
     EXPECT_FALSE(TopBarShown());
     EXPECT_TRUE(Shows("AllTipsPopup", LanguagesManager::TEXT_TIPS_HEADER_LINE() + " 14"));
@@ -312,9 +319,13 @@ TEST_F(TutorialsApp, TheLevelTipClosesItselfAndTheTipsListFillsOnceAndKeepsItsSw
     }
     Do({{"cmd", "tap_node"}, {"name", "ButtonOK"}});
     Do({{"cmd", "advance"}, {"seconds", 0.5}});
-    EXPECT_EQ(State()["popups"], json::array());
+    EXPECT_NE(TopPopup(), "AllTipsPopup");
     EXPECT_TRUE(TopBarShown());
+    Do({{"cmd", "key"}, {"key", "back"}});  // the settings underneath
+    Do({{"cmd", "advance"}, {"seconds", 0.5}});
+    EXPECT_EQ(State()["popups"], json::array());
   }
+  G::UseAnotherExtraWordFile.indexMode = savedFile;
 }
 
 }  // namespace
