@@ -275,22 +275,34 @@ TEST_F(TutorialsApp, TheFirstBonusWordIntroducesTheButtonOfItsModeAndClosesItsel
 }
 
 TEST_F(TutorialsApp, TheLevelTipClosesItselfAndTheTipsListFillsOnceAndKeepsItsSwitch) {
-  StartAsReached(10);
-  while (!State()["popups"].empty()) {
-    Send({{"cmd", "tap_node"}, {"name", "ButtonOK"}});
-    Do({{"cmd", "advance"}, {"seconds", 0.5}});
+  // With level tips switched on (once the configuration has settled), the first level that has a
+  // tip starts with it.
+  Do({{"cmd", "advance"}, {"seconds", 2}});
+  const int savedTips = G::UseShowNewVersionTips.indexMode;
+  G::UseShowNewVersionTips.indexMode = 1;
+  std::string tip;
+  for (int number = 2; number < 200 && tip.empty(); ++number) {
+    gc->LastCompletedLevelNumber = number - 1;
+    Do({{"cmd", "start_level"}, {"number", number}});
+    Do({{"cmd", "step"}, {"frames", 2}});
+    tip = gc->CurrentActiveLevel.levelData->Tip;
+    if (tip.empty()) EXPECT_NE(TopPopup(), "TipsPopup");
+    while (tip.empty() && !State()["popups"].empty()) {
+      Send({{"cmd", "tap_node"}, {"name", "ButtonOK"}});
+      Do({{"cmd", "advance"}, {"seconds", 0.5}});
+    }
   }
-  Vesk::PopupManager* popups = Vesk::PopupManager::Instance();
-  const std::string tip = "Tipp: Kurze Wörter zuerst!";
-  popups->Show("TipsPopup", {Vesk::Value(tip)});
-  Do({{"cmd", "advance"}, {"seconds", 0.5}});
+  G::UseShowNewVersionTips.indexMode = savedTips;
+  ASSERT_FALSE(tip.empty());
+  ASSERT_EQ(TopPopup(), "TipsPopup");
   EXPECT_TRUE(Shows("TipsPopup", tip));
-  Do({{"cmd", "advance"}, {"seconds", 1.9}});
+  Do({{"cmd", "advance"}, {"seconds", 2.3}});
   EXPECT_EQ(TopPopup(), "TipsPopup");
-  Do({{"cmd", "advance"}, {"seconds", 0.2}});
+  Do({{"cmd", "advance"}, {"seconds", 0.3}});
   EXPECT_EQ(State()["popups"], json::array());
   Do({{"cmd", "advance"}, {"seconds", 0.5}});  // its fade-out
 
+  Vesk::PopupManager* popups = Vesk::PopupManager::Instance();
   auto* list = dynamic_cast<Quillo::AllTipsPopup*>(popups->GetPopupById("AllTipsPopup"));
   ASSERT_NE(list, nullptr);
   // The settings' tips button opens the list (the button shows with the first extra-word file).
