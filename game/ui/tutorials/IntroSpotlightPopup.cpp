@@ -32,27 +32,26 @@ engine::Object* IntroSpotlightPopup::CreateRoot(engine::Object* parent, const ch
 void IntroSpotlightPopup::BuildLook(bool withHand) {
   using namespace UiKit;
   engine::Object* root = Owner();
-  IntroSpotlightPopup* popup = this;
   Vesk::DialogLook::MakeBackdrop(root);
   // A soft light disc behind the copy makes the button stand out of the dimmed screen.
   engine::Image* haloImage = AddRounded(root, "SpotlightHalo", {0, 0}, {200, 200}, {255, 250, 225, 235}, 100);
   haloImage->kind = engine::ImageKind::Ellipse;
   haloImage->outlineColor = kGreen;
   haloImage->outlineThickness = 6;
-  popup->halo = haloImage->Owner();
+  halo = haloImage->Owner();
 
   engine::Image* card = AddRounded(root, "SpotlightCard", {0, 0}, kBubbleSize, engine::Color::White(), 40);
-  popup->bubble = card->Owner();
-  popup->textMessage = AddText(card->Owner(), "Message", "", 46, {0.5f, 0.36f}, {kBubbleSize.x - 80, 200}, kInk,
+  bubble = card->Owner();
+  textMessage = AddText(card->Owner(), "Message", "", 46, {0.5f, 0.36f}, {kBubbleSize.x - 80, 200}, kInk,
                                engine::FontStyle::Regular);
   engine::Button* ok = AddPillButton(card->Owner(), "ButtonOK", {0.5f, 0.8f}, {260, 96}, nullptr);
   if (engine::Object* label = ok->Owner()->Find("Label"))
     label->AddComponent<LocalizedLabel>()->localizationKey = "Key.UI.Ok";
-  popup->okButton = ok;
-  popup->animContainer = card->Owner();
+  okButton = ok;
+  animContainer = card->Owner();
 
-  if (withHand) popup->hand = AddEmoji(root, "Hand", "\xF0\x9F\x91\x86", {0, 0}, {130, 130})->Owner();  // 👆
-  popup->animType = AnimType::Fade;
+  if (withHand) hand = AddEmoji(root, "Hand", "\xF0\x9F\x91\x86", {0, 0}, {130, 130})->Owner();  // 👆
+  animType = AnimType::Fade;
 }
 
 void IntroSpotlightPopup::Awake() {
