@@ -31,7 +31,7 @@ bool ParseGameOptions(std::vector<std::string>& args, GameOptions& options, std:
   std::vector<std::string> rest;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg != "--scene" && arg != "--autoplay") {
+    if (arg != "--scene" && arg != "--autoplay" && arg != "--autoplay-input") {
       rest.push_back(arg);
       continue;
     }
@@ -42,6 +42,14 @@ bool ParseGameOptions(std::vector<std::string>& args, GameOptions& options, std:
     const std::string& value = args[++i];
     if (arg == "--scene") {
       options.scene = value;
+      continue;
+    }
+    if (arg == "--autoplay-input") {
+      if (value != "swipe" && value != "keys") {
+        if (error) *error = "--autoplay-input is swipe or keys, not " + value;
+        return false;
+      }
+      options.autoplayTypes = value == "keys";
       continue;
     }
     char* end = nullptr;

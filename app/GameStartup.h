@@ -12,10 +12,13 @@ struct GameOptions {
   std::string scene = "Loading";
   /// Levels the headless player plays ("--autoplay N"); 0: the player plays.
   int autoplayLevels = 0;
+  /// How the headless player spells words ("--autoplay-input swipe|keys").
+  bool autoplayTypes = false;
 };
 
-/// Takes "--scene NAME", "--autoplay N" (N > 0), "--remote-config URL", "--time-server URL",
-/// "--services ok|fail", "--analytics-url URL", "--ads FILL" and "--ads-value MICROS" out of `args` (the
+/// Takes "--scene NAME", "--autoplay N" (N > 0), "--autoplay-input swipe|keys", "--remote-config URL",
+/// "--time-server URL", "--services ok|fail", "--analytics-url URL", "--ads FILL" and "--ads-value MICROS"
+/// out of `args` (the
 /// service settings are applied at once); false with `error` set when an option lacks its value
 /// or `args` keeps an unknown option.
 bool ParseGameOptions(std::vector<std::string>& args, GameOptions& options, std::string* error);

@@ -23,7 +23,9 @@ int main(int argc, char** argv) {
   if (!app.Init()) return 1;
   if (!lettrova::StartGame(game)) return 1;
   if (game.autoplayLevels > 0) {
-    const lettrova::AutoplayResult result = lettrova::Autoplay(app, game.autoplayLevels, &std::cout);
+    const lettrova::AutoplayResult result = lettrova::Autoplay(
+        app, game.autoplayLevels, &std::cout,
+        game.autoplayTypes ? lettrova::AutoplayInput::Keys : lettrova::AutoplayInput::Swipe);
     app.Quit();
     return result.Ok() ? 0 : 1;
   }

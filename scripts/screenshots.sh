@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Makes the README's screenshots (docs/screenshots/) through the scripted driver: the loading
 # scene, a level in play, the end-of-level popup, the main screen, the store with its test-purchase
-# confirmation, bonus words in play with the first bonus word's spotlight, the reward box, the
-# question before a paid hint, the settings, the level list of a player who has played 30 levels,
-# the random hint's introduction at level 5 and the level-13 and 222-word gifts (these without ad
-# fill), then the ads: the consent question, the banner, a rewarded video and an interstitial.
+# confirmation, bonus words in play with the first bonus word's spotlight, a word being typed, the
+# reward box, the question before a paid hint, the settings, the level list of a player who has
+# played 30 levels, the random hint's introduction at level 5 and the level-13 and 222-word gifts
+# (these without ad fill), then the ads: the consent question, the banner, a rewarded video and an
+# interstitial.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -60,6 +61,10 @@ drive() {
   echo '{"cmd":"swipe","word":"IHR"}'
   echo '{"cmd":"advance","seconds":3}'
   shot bonus_words
+  echo '{"cmd":"type","text":"rei"}'  # a word being typed: the same line and tiles as a swipe
+  echo '{"cmd":"advance","seconds":0.5}'
+  shot typing
+  echo '{"cmd":"type","keys":["escape"]}'
   echo '{"cmd":"start_level","number":25}'
   echo '{"cmd":"advance","seconds":1}'
   echo '{"cmd":"complete_level"}'
