@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Makes the README's screenshots (docs/screenshots/) through the scripted driver: the loading
 # scene, a level in play, the end-of-level popup, the main screen, the store with its test-purchase
-# confirmation, bonus words in play, a word being typed, the reward box, the question before a paid hint, the settings,
-# the level list of a player who has played 30 levels and the level-13 and 222-word gifts (these
-# without ad fill), then the ads: the consent question, the banner, a rewarded video and an
+# confirmation, bonus words in play with the first bonus word's spotlight, a word being typed, the
+# reward box, the question before a paid hint, the settings, the level list of a player who has
+# played 30 levels, the random hint's introduction at level 5 and the level-13 and 222-word gifts
+# (these without ad fill), then the ads: the consent question, the banner, a rewarded video and an
 # interstitial.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,7 +14,8 @@ out=docs/screenshots
 mkdir -p "$out"
 data=$(mktemp -d)
 played=$(mktemp -d)
-trap 'rm -rf "$data" "$played"' EXIT
+intro=$(mktemp -d)
+trap 'rm -rf "$data" "$played" "$intro"' EXIT
 shot() { printf '{"cmd":"screenshot","path":"%s/%s.png"}\n' "$PWD/$out" "$1"; }
 # Runs the driver commands read from standard input on the data folder $1 (further arguments go
 # to the game), showing only failures.
@@ -51,6 +53,10 @@ drive() {
   echo '{"cmd":"advance","seconds":1}'
   echo '{"cmd":"wait_dictionary"}'
   echo '{"cmd":"swipe","word":"HIER"}'
+  echo '{"cmd":"advance","seconds":1}'
+  shot tutorial_spotlight  # the first bonus word points at the bonus-word button
+  echo '{"cmd":"tap_node","name":"ButtonOK"}'
+  echo '{"cmd":"advance","seconds":0.5}'
   echo '{"cmd":"swipe","word":"RHEIN"}'
   echo '{"cmd":"swipe","word":"IHR"}'
   echo '{"cmd":"advance","seconds":3}'
@@ -91,10 +97,24 @@ build/app/lettrova --headless --autoplay 30 --seed 7 --ads nofill --data-dir "$p
   shot level_list
   echo '{"cmd":"quit"}'
 } | drive "$played" --ads nofill
+# The random hint is introduced as level 5 starts: play three levels, then the fourth by hand.
+build/app/lettrova --headless --autoplay 3 --seed 7 --ads nofill --data-dir "$intro" >/dev/null 2>&1
+{
+  echo '{"cmd":"clock","local":"2026-03-02T10:00:00"}'
+  echo '{"cmd":"advance","seconds":4}'
+  echo '{"cmd":"start_level","number":4}'
+  echo '{"cmd":"advance","seconds":1}'
+  echo '{"cmd":"complete_level"}'
+  echo '{"cmd":"advance","seconds":12}'
+  echo '{"cmd":"start_level","number":5}'
+  echo '{"cmd":"advance","seconds":1}'
+  shot intro_hint
+  echo '{"cmd":"quit"}'
+} | drive "$intro" --ads nofill
 # The gifts: level 13 reached after twelve levels (its shipped hint form), then 222 found words
 # (the word gift switched on for the run) acted upon at the next level start.
 gifts=$(mktemp -d)
-trap 'rm -rf "$data" "$played" "$gifts"' EXIT
+trap 'rm -rf "$data" "$played" "$intro" "$gifts"' EXIT
 build/app/lettrova --headless --autoplay 11 --seed 7 --ads nofill --data-dir "$gifts" >/dev/null 2>&1
 {
   echo '{"cmd":"clock","local":"2026-03-02T10:00:00"}'

@@ -113,6 +113,26 @@ TIPS_POPUP = [
     ("Key.PopupTips.HideTips", "Hide tips", "Tipps ausblenden"),
 ]
 
+TUTORIALS = [
+    ("Key.IntroBonusWord.Content",
+     "A bonus word! Words that are not on the board fill up here and earn you coins.",
+     "Ein Bonuswort! Wörter, die nicht auf dem Spielfeld stehen, sammeln sich hier und bringen dir Münzen."),
+    ("Key.IntroDictionaryWord.Content",
+     "Every German word counts! Here in the dictionary you can look up what your words mean.",
+     "Jedes deutsche Wort zählt! Hier im Wörterbuch siehst du, was deine Wörter bedeuten."),
+    ("Key.IntroShuffle.Content",
+     "Stuck? Tap here to shuffle the letters – new words often jump out.",
+     "Kommst du nicht weiter? Tippe hier, um die Buchstaben zu mischen – oft springen neue Wörter ins Auge."),
+    ("Key.IntroHint.Random",
+     "Your first hint is free! Tap the light bulb and a letter of a word is revealed.",
+     "Dein erster Tipp ist gratis! Tippe auf die Glühbirne, dann wird ein Buchstabe aufgedeckt."),
+    ("Key.IntroHint.Target",
+     "New: the target hint! Tap it, then choose a cell on the board to reveal its letter.",
+     "Neu: der Zieltipp! Tippe darauf und wähle dann ein Feld, dessen Buchstabe aufgedeckt wird."),
+    ("Key.IntroRewardButton.Content", "Watch a short video here and get free coins!",
+     "Schau hier ein kurzes Video an und hol dir Gratis-Münzen!"),
+]
+
 TIPS = [
     ("Swipe across the letters in the wheel to form a word.",
      "Wische über die Buchstaben im Rad, um ein Wort zu bilden."),
@@ -387,7 +407,7 @@ DIALOGS = [
 
 def rows():
     """Yields every (key, English, German) row in sheet order."""
-    for group in (GENERAL, RATE_AND_SHARE, REWARDS, TIPS_POPUP):
+    for group in (GENERAL, RATE_AND_SHARE, REWARDS, TIPS_POPUP, TUTORIALS):
         yield from group
     for index, (english, german) in enumerate(TIPS, start=1):
         yield (f"Key.Tipp.No{index}", english, german)

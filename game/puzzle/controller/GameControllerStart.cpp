@@ -28,9 +28,9 @@
 #include "game/time/GameData.h"
 #include "game/ui/CoinReward222WordPopup.h"
 #include "game/ui/CoinRewardSpecialPopup1.h"
-#include "game/ui/IntroCharacterPopup.h"
-#include "game/ui/IntroRewardButtonInGamePopup.h"
 #include "game/ui/UIController.h"
+#include "game/ui/tutorials/IntroCharacterPopup.h"
+#include "game/ui/tutorials/IntroRewardButtonInGamePopup.h"
 
 namespace Quillo {
 namespace {

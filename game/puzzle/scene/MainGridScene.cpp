@@ -46,6 +46,7 @@
 #include "game/ui/popups/BonusWordPopups.h"
 #include "game/ui/settings/SettingsButton.h"
 #include "game/ui/settings/SettingsPopups.h"
+#include "game/ui/tutorials/TutorialPopups.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -347,6 +348,7 @@ void Build(engine::Scene& scene) {
   RegisterGiftPopups(*popups, popupsObject);
   RegisterHintDialogs(*popups, popupsObject);
   RegisterSettingsPopups(*popups, popupsObject);
+  RegisterTutorialPopups(*popups, popupsObject);
   BuildStore(scene, popupsObject, *popups);
   popups->RegisterMissingPlaceholders(popupsObject);
 
