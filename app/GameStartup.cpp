@@ -11,6 +11,7 @@
 #include "game/config/MyRemoteConfigGame.h"
 #include "game/config/MyRemoteConfigManager.h"
 #include "game/config/ServiceOptions.h"
+#include "game/events/daily/DailyDriverCommands.h"
 #include "game/puzzle/scene/MainGridScene.h"
 #include "game/puzzle/controller/PuzzleDriverCommands.h"
 #include "game/puzzle/wheel/WheelDriverCommands.h"
@@ -28,7 +29,7 @@ bool ParseGameOptions(std::vector<std::string>& args, GameOptions& options, std:
   std::vector<std::string> rest;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg != "--scene" && arg != "--autoplay") {
+    if (arg != "--scene" && arg != "--autoplay" && arg != "--autoplay-daily") {
       rest.push_back(arg);
       continue;
     }
@@ -44,10 +45,10 @@ bool ParseGameOptions(std::vector<std::string>& args, GameOptions& options, std:
     char* end = nullptr;
     const long n = std::strtol(value.c_str(), &end, 10);
     if (value.empty() || *end != '\0' || n <= 0 || n > 1000000) {
-      if (error) *error = "--autoplay needs a positive number of levels, not " + value;
+      if (error) *error = arg + " needs a positive number of " + (arg == "--autoplay" ? "levels" : "days") + ", not " + value;
       return false;
     }
-    options.autoplayLevels = int(n);
+    (arg == "--autoplay" ? options.autoplayLevels : options.autoplayDailyDays) = int(n);
   }
   args = std::move(rest);
   if (!args.empty()) {
@@ -64,6 +65,7 @@ void RegisterGameScenes() {
 
 void RegisterGameDriverCommands() {
   Quillo::RegisterPuzzleDriverCommands();
+  Quillo::RegisterDailyDriverCommands();
   Quillo::RegisterWheelDriverCommands();
   Quillo::RegisterConfigDriverCommands();
   Quillo::RegisterIAPDriverCommands();

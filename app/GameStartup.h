@@ -12,6 +12,8 @@ struct GameOptions {
   std::string scene = "Loading";
   /// Levels the headless player plays ("--autoplay N"); 0: the player plays.
   int autoplayLevels = 0;
+  /// Days of the daily game the headless player plays after those levels ("--autoplay-daily N").
+  int autoplayDailyDays = 0;
 };
 
 /// Takes "--scene NAME", "--autoplay N" (N > 0), "--remote-config URL", "--time-server URL",

@@ -1,3 +1,4 @@
+#include "game/events/daily/DailyEventUIGamePlay.h"
 #include "game/ui/UIController.h"
 
 #include <algorithm>
@@ -382,7 +383,7 @@ void UIController::ShowBackButtonContainer() {
 void UIController::ShowUIDailyGamePlay(bool isDailyGame) {
   if (engine::Text* t = topBarLevelText.Get()) t->Owner()->SetActive(!isDailyGame);
   if (engine::Object* r = rankingButton.Get()) r->SetActive(!isDailyGame);
-  // The daily overlay prepares itself for the kind of game once the daily game exists.
+  if (DailyEventUIGamePlay* bar = DailyEventUIGamePlay::instance) bar->Prepare(isDailyGame);
 }
 
 void UIController::SetAutoHighlightButton() {
