@@ -29,7 +29,7 @@ bool ParseGameOptions(std::vector<std::string>& args, GameOptions& options, std:
   std::vector<std::string> rest;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg != "--scene" && arg != "--autoplay" && arg != "--autoplay-daily") {
+    if (arg != "--scene" && arg != "--autoplay" && arg != "--autoplay-daily" && arg != "--daily-variant") {
       rest.push_back(arg);
       continue;
     }
@@ -40,6 +40,15 @@ bool ParseGameOptions(std::vector<std::string>& args, GameOptions& options, std:
     const std::string& value = args[++i];
     if (arg == "--scene") {
       options.scene = value;
+      continue;
+    }
+    if (arg == "--daily-variant") {
+      // The daily game's variant is fixed in the build; testers choose it for a run.
+      if (value != "A" && value != "B") {
+        if (error) *error = "--daily-variant takes A or B, not " + value;
+        return false;
+      }
+      options.dailyVariant = value == "A" ? 0 : 1;
       continue;
     }
     char* end = nullptr;
@@ -102,6 +111,13 @@ bool StartGame(const GameOptions& options) {
   RegisterGameScenes();
   RegisterGameDriverCommands();
   StartRemoteConfig();
+  if (options.dailyVariant >= 0) {
+    // Every rebuild of the configuration (at start and after a fetch) keeps the chosen variant.
+    const int mode = options.dailyVariant;
+    auto apply = [mode] { Quillo::MyRemoteConfigGame::TestDailyGameNewMode.indexMode = mode; };
+    apply();
+    Quillo::MyRemoteConfigManager::OnFetchComplete.Connect(apply);
+  }
   StartServices();
   if (!engine::SceneManager::IsRegistered(options.scene)) {
     engine::Log::Error("[App] No scene named " + options.scene);

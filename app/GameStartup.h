@@ -14,6 +14,8 @@ struct GameOptions {
   int autoplayLevels = 0;
   /// Days of the daily game the headless player plays after those levels ("--autoplay-daily N").
   int autoplayDailyDays = 0;
+  /// The daily game's variant for this run ("--daily-variant A|B": 0 or 1); -1: as built.
+  int dailyVariant = -1;
 };
 
 /// Takes "--scene NAME", "--autoplay N" (N > 0), "--remote-config URL", "--time-server URL",
