@@ -13,9 +13,12 @@ data=$(mktemp -d)
 played=$(mktemp -d)
 trap 'rm -rf "$data" "$played"' EXIT
 shot() { printf '{"cmd":"screenshot","path":"%s/%s.png"}\n' "$PWD/$out" "$1"; }
-# Runs the driver commands read from standard input on the data folder $1, showing only failures.
+# Runs the driver commands read from standard input on the data folder $1 (further arguments go
+# to the game), showing only failures.
 drive() {
-  build/app/lettrova --headless --driver --seed 7 --size 540x960 --data-dir "$1" 2>/dev/null \
+  local dir=$1
+  shift
+  build/app/lettrova --headless --driver --seed 7 --size 540x960 --data-dir "$dir" "$@" 2>/dev/null \
     | grep -v '"ok":true' || true
 }
 {
@@ -74,4 +77,27 @@ build/app/lettrova --headless --autoplay 30 --seed 7 --data-dir "$played" >/dev/
   shot level_list
   echo '{"cmd":"quit"}'
 } | drive "$played"
+# The daily game opens after 31 levels: once against the clock (A), once collecting items (B).
+build/app/lettrova --headless --autoplay 1 --seed 7 --data-dir "$played" >/dev/null 2>&1
+daily_shot() {  # variant, screenshot name, words to swipe
+  local variant=$1 name=$2
+  shift 2
+  local dir
+  dir=$(mktemp -d)
+  cp -r "$played"/. "$dir"
+  {
+    echo '{"cmd":"clock","local":"2026-03-02T10:00:00"}'
+    echo '{"cmd":"advance","seconds":4}'
+    echo '{"cmd":"start_daily"}'
+    echo '{"cmd":"advance","seconds":1.5}'
+    echo '{"cmd":"wait_dictionary"}'
+    for word in "$@"; do printf '{"cmd":"swipe","word":"%s"}\n' "$word"; done
+    echo '{"cmd":"advance","seconds":0.4}'
+    shot "$name"
+    echo '{"cmd":"quit"}'
+  } | drive "$dir" --daily-variant "$variant"
+  rm -rf "$dir"
+}
+daily_shot A daily_a WEN WARE
+daily_shot B daily_b ALLE LILA
 ls -1 "$out"

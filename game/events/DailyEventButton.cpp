@@ -176,7 +176,7 @@ DailyEventButton* DailyEventButton::Build(engine::Object* parent, engine::Vec2 a
   o->GetComponent<engine::Image>()->raycastTarget = true;
   auto* b = o->AddComponent<engine::Button>();
   AddEmoji(o, "Icon", "\xF0\x9F\x93\x85", {0.5f, 0.55f}, {86, 86});  // calendar
-  engine::Object* time = AddRounded(o, "TimeGroup", {0.5f, -0.05f}, {190, 54}, kGreen, 27)->Owner();
+  engine::Object* time = AddRounded(o, "TimeGroup", {0.5f, 1.05f}, {190, 54}, kGreen, 27)->Owner();
   engine::Text* label = AddText(time, "TextTime", "", 34, {0.5f, 0.5f}, {176, 48}, engine::Color::White());
   engine::Object* tick = AddEmoji(o, "TickDone", "\xE2\x9C\x85", {0.85f, 0.85f}, {64, 64})->Owner();  // check mark
   tick->SetActive(false);

@@ -381,7 +381,10 @@ void UIController::ShowBackButtonContainer() {
 }
 
 void UIController::ShowUIDailyGamePlay(bool isDailyGame) {
-  if (engine::Text* t = topBarLevelText.Get()) t->Owner()->SetActive(!isDailyGame);
+  if (engine::Text* t = topBarLevelText.Get()) {
+    t->Owner()->SetActive(!isDailyGame);
+    LevelCaptionOf(t)->SetActive(!isDailyGame);  // the daily top bar takes the caption's place
+  }
   if (engine::Object* r = rankingButton.Get()) r->SetActive(!isDailyGame);
   if (DailyEventUIGamePlay* bar = DailyEventUIGamePlay::instance) bar->Prepare(isDailyGame);
 }

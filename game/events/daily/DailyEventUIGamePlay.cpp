@@ -26,7 +26,9 @@ DailyEventUIGamePlay* DailyEventUIGamePlay::Build(engine::Object* parent) {
   root->SetActive(false);
   auto* bar = root->AddComponent<DailyEventUIGamePlay>();
 
-  engine::Object* track = AddRounded(root, "SliderTime", {0.5f, 0.5f}, {440, 100}, kPanel, 50)->Owner();
+  engine::Object* countDown = root->CreateChild("CountDown");
+  countDown->Transform().Stretch();
+  engine::Object* track = AddRounded(countDown, "SliderTime", {0.5f, 0.5f}, {440, 100}, kPanel, 50)->Owner();
   engine::Object* fillArea = track->CreateChild("FillArea");
   fillArea->Transform().Stretch(10, 10, 10, 10);
   engine::Object* fill = AddRounded(fillArea, "Fill", {0.5f, 0.5f}, {0, 0}, kGreen, 40)->Owner();
@@ -36,10 +38,13 @@ DailyEventUIGamePlay* DailyEventUIGamePlay::Build(engine::Object* parent) {
   slider->fillRect = fill;
   slider->interactable = false;
   bar->topBarSliderTime = slider;
-  AddEmoji(track, "Clock", "\xE2\x8F\xB1", {0.12f, 0.5f}, {70, 70});  // stopwatch
-  bar->topBarTimeCountDownText = AddText(track, "TextCountDown", "", 54, {0.56f, 0.5f}, {300, 86}, kInk);
+  // The labels sit beside the bar, not in it: a bar that takes no input draws dimmed.
+  engine::Object* labels = track->Parent()->CreateChild("CountDownLabels");
+  labels->Transform().Stretch();
+  AddEmoji(labels, "Clock", "\xE2\x8F\xB1", {0.12f, 0.5f}, {70, 70});  // stopwatch
+  bar->topBarTimeCountDownText = AddText(labels, "TextCountDown", "", 54, {0.56f, 0.5f}, {300, 86}, kInk);
 
-  engine::Object* icon = AddRounded(root, "IconTime", {0.92f, 0.5f}, {130, 70}, kGreen, 35)->Owner();
+  engine::Object* icon = AddRounded(root, "IconTime", {0.8f, 1.15f}, {130, 70}, kGreen, 35)->Owner();
   bar->timeAddText = AddText(icon, "TimeAddText", "+10", 44, {0.5f, 0.5f}, {120, 64}, engine::Color::White());
   icon->SetActive(false);
   bar->iconTime = icon;
@@ -65,7 +70,7 @@ void DailyEventUIGamePlay::OnDestroy() {
 void DailyEventUIGamePlay::Prepare(bool isDailyGame) {
   Owner()->SetActive(isDailyGame);
   isStartDailyGame = false;
-  if (engine::Slider* s = topBarSliderTime.Get()) s->Owner()->SetActive(true);
+  if (engine::Slider* s = topBarSliderTime.Get()) s->Owner()->Parent()->SetActive(true);
   if (engine::Text* t = textDaily.Get()) t->Owner()->Parent()->SetActive(true);
 }
 
@@ -80,14 +85,14 @@ void DailyEventUIGamePlay::StartCounDown() {
       t->SetText(text);
       t->Owner()->Parent()->SetActive(true);
     }
-    if (engine::Slider* s = topBarSliderTime.Get()) s->Owner()->SetActive(false);
+    if (engine::Slider* s = topBarSliderTime.Get()) s->Owner()->Parent()->SetActive(false);
   }
 }
 
 void DailyEventUIGamePlay::ResetCountDown() {
   if (engine::Text* t = textDaily.Get()) t->Owner()->Parent()->SetActive(false);
   if (engine::Slider* s = topBarSliderTime.Get()) {
-    s->Owner()->SetActive(true);
+    s->Owner()->Parent()->SetActive(true);
     s->minValue = 0;
     s->maxValue = float(DailyEventButton::Max_Time_Complete_One_Word());
   }
@@ -117,7 +122,7 @@ void DailyEventUIGamePlay::AddTime() {
   icon->SetActive(true);
   engine::UiRef<engine::Object> ref = icon;
   const engine::Vec2 home = iconHome_;
-  engine::Tweens::MoveY(icon, home.y + 40, 1.0f).OnComplete([ref, home] {
+  engine::Tweens::MoveY(icon, home.y - 40, 1.0f).OnComplete([ref, home] {
     if (engine::Object* o = ref.Get()) {
       o->SetActive(false);
       o->Transform().SetAnchoredPosition(home);

@@ -23,6 +23,7 @@ void DailyEventUIModeV2::BuildInto(engine::Object* root, DailyEventUIModeV2* pan
 
   engine::Object* v2 = root->CreateChild("GroupV2");
   v2->Transform().Stretch();
+  panel->groupV2 = v2;
   panel->iconTrophy = AddEmoji(v2, "IconTrophy", "", {0.5f, 0.36f}, {170, 170});
   engine::Object* track = AddRounded(v2, "Slider", {0.46f, 0.86f}, {520, 50}, kTrack, 25)->Owner();
   engine::Object* fillArea = track->CreateChild("FillArea");
@@ -36,7 +37,8 @@ void DailyEventUIModeV2::BuildInto(engine::Object* root, DailyEventUIModeV2* pan
   bar->minValue = 0;
   bar->maxValue = float(DailyEventButton::MaxItemToReward);
   panel->slider = bar;
-  panel->textSlider = AddText(track, "TextSlider", "0/8", 36, {0.5f, 0.5f}, {200, 46}, kInk);
+  // On top of the bar, not in it: a bar that takes no input draws dimmed.
+  panel->textSlider = AddText(v2, "TextSlider", "0/8", 36, {0.46f, 0.86f}, {200, 46}, kInk);
   AddEmoji(v2, "SliderIcon", "\xF0\x9F\x92\x8E", {0.93f, 0.86f}, {80, 80});  // the item gem
 }
 
