@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/ui/EmojiImage.h"
@@ -42,12 +43,16 @@ void Change(F&& change) {
 
 Vesk::PopupManager* Popups() { return Vesk::PopupManager::Instance(); }
 
+// The local date as YYYY-MM-DD of the day now beginning: midnight is announced a second early.
+std::string Today() { return engine::Clock::Current().LocalNow().AddSeconds(2).Date().ToIso().substr(0, 10); }
+
 }  // namespace
 
 SaveDataDailyEvent DailyEventButton::DataDaily() {
   engine::Prefs& prefs = engine::Prefs::Current();
   SaveDataDailyEvent data;
   if (!prefs.HasKey(kKeySaveData)) {
+    prefs.SetString(kKeyLastNewDay, Today());  // the first daily day is the one the record starts on
     SaveData(data);
     return data;
   }
@@ -134,6 +139,15 @@ void DailyEventButton::GiveDailyEvent(int hints, int targetHints) {
 }
 
 void DailyEventButton::ResetWhenNewDay() {
+  // A day is a daily game's only once: a clock set back and run past midnight again opens none.
+  engine::Prefs& prefs = engine::Prefs::Current();
+  const std::string today = Today();
+  const std::string last = prefs.GetString(kKeyLastNewDay, "");
+  if (!last.empty() && today <= last) {
+    engine::Log::Warning("[DailyGame] New day " + today + " is not after " + last + " (clock set back): today's daily game stays");
+    return;
+  }
+  prefs.SetString(kKeyLastNewDay, today);
   Change([](SaveDataDailyEvent& d) {
     d.IsComplete = false;
     d.IsLose = false;

@@ -25,6 +25,8 @@ class DailyEventButton : public engine::Component {
  public:
   static constexpr const char* kKeySaveData = "Key_Save_Data_DailyEvent";
   static constexpr const char* kKeyShowIntro = "Key_Is_Show_IntroDailyGamenPopup";
+  /// The local date (YYYY-MM-DD) of the last new day the daily game took.
+  static constexpr const char* kKeyLastNewDay = "Key_Daily_Last_New_Day";
   static constexpr int Max_Reward_Hint = 1;
   static constexpr int Max_Reward_Hint_Target = 1;
   static constexpr int MaxItemToReward = 8;
