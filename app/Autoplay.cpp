@@ -9,6 +9,7 @@
 #include "engine/ui/UiTree.h"
 #include "game/events/DailyEventButton.h"
 #include "game/framework/PopupManager.h"
+#include "game/services/ads/AdNetwork.h"
 #include "game/framework/ScreenManager.h"
 #include "game/puzzle/controller/GameController.h"
 #include "game/puzzle/wheel/LetterWheel.h"
@@ -76,10 +77,21 @@ bool Playing(int number) {
          gc->CurrentActiveLevel.levelData->GameLevelNumber == number && gc->CurrentActiveLevel.levelSaveData;
 }
 
+// Answers the ad network's consent dialog and closes an ad card once it can be closed, as a
+// player does; true while an ad dialog is (or was just) in the way.
+bool TakeAds(engine::App& app) {
+  const bool tapped = TapNode(app, "AdConsentYes") || TapNode(app, "AdCloseButton");
+  return tapped || Quillo::Ads::AdNetwork::IsShowingFullScreen() || Quillo::Ads::AdNetwork::IsAskingConsent();
+}
+
 // Takes whatever comes up until level `number` can be played: dialogs are confirmed or tapped
 // through, the home page's play button is pressed. At most two minutes of game time.
 bool ReachLevel(engine::App& app, int number) {
   for (int i = 0; i < 240; ++i) {
+    if (TakeAds(app)) {
+      app.Advance(0.5);
+      continue;
+    }
     if (Playing(number)) return true;
     if (HasPopups()) {
       if (!DeclineDailyPopup() && !TapNode(app, "ButtonOK")) Tap(app, {540, 960});
@@ -142,7 +154,7 @@ bool PlayLevel(engine::App& app, int number, int& swiped, std::string* why) {
     bool found = false;
     for (int attempt = 0; attempt < 3 && !found; ++attempt) {
       if (attempt > 0) {
-        if (HasPopups() && !TapNode(app, "ButtonOK")) Tap(app, {540, 960});
+        if (!TakeAds(app) && HasPopups() && !TapNode(app, "ButtonOK")) Tap(app, {540, 960});
         app.Advance(0.5);
       }
       gc = GameController::Instance();
@@ -250,6 +262,10 @@ using Quillo::DailyEventButton;
 // From wherever the previous run stopped to the home page with no dialog open.
 bool ReachHome(engine::App& app) {
   for (int i = 0; i < 240; ++i) {
+    if (TakeAds(app)) {
+      app.Advance(0.5);
+      continue;
+    }
     if (OnHome() && !HasPopups()) return true;
     if (HasPopups()) {
       if (!DeclineDailyPopup() && !TapNode(app, "ButtonOK")) Tap(app, {540, 960});
@@ -269,6 +285,10 @@ bool DailyPlaying() {
 // The daily button, then the start popup's play button, as a player taps them.
 bool StartDaily(engine::App& app) {
   for (int i = 0; i < 60; ++i) {
+    if (TakeAds(app)) {
+      app.Advance(0.5);
+      continue;
+    }
     if (DailyPlaying()) return true;
     if (TopPopupId() == "DailyEventGamePopup")
       TapNode(app, "ButtonOK");

@@ -12,6 +12,7 @@
 #include "game/config/MyRemoteConfigManager.h"
 #include "game/config/ServiceOptions.h"
 #include "game/events/daily/DailyDriverCommands.h"
+#include "game/puzzle/catalogue/CataloguePreload.h"
 #include "game/puzzle/scene/MainGridScene.h"
 #include "game/puzzle/controller/PuzzleDriverCommands.h"
 #include "game/puzzle/wheel/WheelDriverCommands.h"
@@ -21,6 +22,7 @@
 #include "game/services/PersistentServiceObject.h"
 #include "game/services/PushMessaging.h"
 #include "game/services/ServicesCore.h"
+#include "game/services/ads/AdsDriverCommands.h"
 
 namespace lettrova {
 
@@ -77,6 +79,7 @@ void RegisterGameDriverCommands() {
   Quillo::RegisterDailyDriverCommands();
   Quillo::RegisterWheelDriverCommands();
   Quillo::RegisterConfigDriverCommands();
+  Quillo::RegisterAdsDriverCommands();
   Quillo::RegisterIAPDriverCommands();
   Quillo::RegisterAnalyticsDriverCommands();
 }
@@ -123,6 +126,9 @@ bool StartGame(const GameOptions& options) {
     engine::Log::Error("[App] No scene named " + options.scene);
     return false;
   }
+  // The catalogue is read on a worker while the loading screen runs; the game scene takes it.
+  if (options.scene != "Placeholder")
+    Quillo::CataloguePreload::Start(Quillo::MyRemoteConfigGame::UseGroupLevelA.IsModeB());
   engine::SceneManager::Load(options.scene);
   return true;
 }

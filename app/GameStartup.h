@@ -19,7 +19,7 @@ struct GameOptions {
 };
 
 /// Takes "--scene NAME", "--autoplay N" (N > 0), "--remote-config URL", "--time-server URL",
-/// "--services ok|fail" and "--analytics-url URL" out of `args` (the
+/// "--services ok|fail", "--analytics-url URL", "--ads FILL" and "--ads-value MICROS" out of `args` (the
 /// service settings are applied at once); false with `error` set when an option lacks its value
 /// or `args` keeps an unknown option.
 bool ParseGameOptions(std::vector<std::string>& args, GameOptions& options, std::string* error);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes the README's screenshots (docs/screenshots/) through the scripted driver: the loading
 # scene, a level in play, the end-of-level popup, the main screen, the store with its test-purchase
-# confirmation, bonus words in play, the reward box, the question before a paid hint and the level
-# list of a player who has played 30 levels.
+# confirmation, bonus words in play, the reward box, the question before a paid hint, the level
+# list of a player who has played 30 levels and the level-13 and 222-word gifts (these without ad
+# fill), then the ads: the consent question, the banner, a rewarded video and an interstitial.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -26,6 +27,7 @@ drive() {
   echo '{"cmd":"step","frames":50}'
   shot loading
   echo '{"cmd":"advance","seconds":2.5}'
+  echo '{"cmd":"ads","consent":true}'
   echo '{"cmd":"swipe","word":"EIS"}'  # the first-level tutorial asks for this word first
   echo '{"cmd":"advance","seconds":1.5}'
   shot level
@@ -66,9 +68,9 @@ drive() {
   echo '{"cmd":"advance","seconds":0.5}'
   shot hint_bought
   echo '{"cmd":"quit"}'
-} | drive "$data"
+} | drive "$data" --ads nofill
 # The level list opens at the player's pack: play 30 levels first, then open it from home.
-build/app/lettrova --headless --autoplay 30 --seed 7 --data-dir "$played" >/dev/null 2>&1
+build/app/lettrova --headless --autoplay 30 --seed 7 --ads nofill --data-dir "$played" >/dev/null 2>&1
 {
   echo '{"cmd":"clock","local":"2026-03-02T10:00:00"}'
   echo '{"cmd":"advance","seconds":4}'
@@ -76,9 +78,55 @@ build/app/lettrova --headless --autoplay 30 --seed 7 --data-dir "$played" >/dev/
   echo '{"cmd":"advance","seconds":1}'
   shot level_list
   echo '{"cmd":"quit"}'
-} | drive "$played"
+} | drive "$played" --ads nofill
+# The gifts: level 13 reached after twelve levels (its shipped hint form), then 222 found words
+# (the word gift switched on for the run) acted upon at the next level start.
+gifts=$(mktemp -d)
+trap 'rm -rf "$data" "$played" "$gifts"' EXIT
+build/app/lettrova --headless --autoplay 11 --seed 7 --ads nofill --data-dir "$gifts" >/dev/null 2>&1
+{
+  echo '{"cmd":"clock","local":"2026-03-02T10:00:00"}'
+  echo '{"cmd":"advance","seconds":4}'
+  echo '{"cmd":"start_level","number":12}'
+  echo '{"cmd":"advance","seconds":1}'
+  echo '{"cmd":"complete_level"}'
+  echo '{"cmd":"advance","seconds":8}'
+  echo '{"cmd":"start_level","number":13}'  # the twelfth level done: the gift opens at once
+  echo '{"cmd":"advance","seconds":1}'
+  shot gift_level13
+  echo '{"cmd":"tap_node","name":"ButtonOK"}'
+  echo '{"cmd":"advance","seconds":2}'
+  echo '{"cmd":"config","set":{"RewardWhenFound222Word":1}}'
+  echo '{"cmd":"prefs","set":{"KEY_COUNT_222_Word":222}}'
+  echo '{"cmd":"key","key":"back"}'
+  echo '{"cmd":"advance","seconds":2}'
+  echo '{"cmd":"start_level","number":13}'
+  echo '{"cmd":"advance","seconds":1}'
+  shot gift_222
+  echo '{"cmd":"quit"}'
+} | drive "$gifts" --ads nofill
+rm -rf "${data:?}"/*
+{
+  echo '{"cmd":"clock","local":"2026-03-02T10:00:00"}'
+  echo '{"cmd":"advance","seconds":2.5}'
+  shot ad_consent
+  echo '{"cmd":"ads","consent":true}'
+  echo '{"cmd":"advance","seconds":2}'
+  echo '{"cmd":"start_level","number":25}'
+  echo '{"cmd":"advance","seconds":1.5}'
+  shot ad_banner
+  echo '{"cmd":"ads","show":"rewarded"}'
+  echo '{"cmd":"advance","seconds":5.2}'
+  shot ad_rewarded
+  echo '{"cmd":"ads","close":true}'
+  echo '{"cmd":"advance","seconds":1.5}'
+  echo '{"cmd":"complete_level"}'  # level 25 is past the first ad level: an interstitial follows
+  echo '{"cmd":"advance","seconds":2.3}'
+  shot ad_interstitial
+  echo '{"cmd":"quit"}'
+} | drive "$data"
 # The daily game opens after 31 levels: once against the clock (A), once collecting items (B).
-build/app/lettrova --headless --autoplay 1 --seed 7 --data-dir "$played" >/dev/null 2>&1
+build/app/lettrova --headless --autoplay 1 --seed 7 --ads nofill --data-dir "$played" >/dev/null 2>&1
 daily_shot() {  # variant, screenshot name, words to swipe
   local variant=$1 name=$2
   shift 2
@@ -95,7 +143,7 @@ daily_shot() {  # variant, screenshot name, words to swipe
     echo '{"cmd":"advance","seconds":0.4}'
     shot "$name"
     echo '{"cmd":"quit"}'
-  } | drive "$dir" --daily-variant "$variant"
+  } | drive "$dir" --ads nofill --daily-variant "$variant"
   rm -rf "$dir"
 }
 daily_shot A daily_a WEN WARE

@@ -11,6 +11,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Coroutine.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -19,8 +20,10 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Dispatcher.h"
 #include "engine/platform/Driver.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/Network.h"
 #include "engine/platform/Window.h"
+#include "engine/render/FrameSignature.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Paths.h"
@@ -34,6 +37,8 @@
 namespace engine {
 namespace {
 App* gCurrent = nullptr;
+constexpr Color kClearColor = Color::Hex(0x1d2433);
+constexpr float kMaxWindowStep = 0.25f;  // seconds of game time one window frame may advance
 
 double NowSeconds() {
   using namespace std::chrono;
@@ -162,13 +167,28 @@ void App::RenderFrame() {
   if (!services_->painter || &services_->painter->Backend() != &r) services_->painter = std::make_unique<Painter>(r);
   Vec2 size = r.OutputSize();
   UiCanvas::SetOutputSize(size.x, size.y);
-  r.BeginFrame(Color::Hex(0x1d2433));
+  r.BeginFrame(kClearColor);
   UiRenderer::Draw(*services_->painter);
   r.EndFrame();
   if (firstFrameSeconds_ == 0) {
     firstFrameSeconds_ = NowSeconds() - startSeconds_;
     Log::Info("[App] First frame after " + std::to_string(int(firstFrameSeconds_ * 1000 + 0.5)) + " ms");
   }
+}
+
+uint64_t App::FrameSignatureHash() {
+  Renderer& r = GetRenderer();
+  if (!services_->signature || &services_->signature->Target() != &r) {
+    services_->signature = std::make_unique<FrameSignature>(r);
+    services_->signaturePainter = std::make_unique<Painter>(*services_->signature);
+  }
+  FrameSignature& s = *services_->signature;
+  Vec2 size = s.OutputSize();
+  UiCanvas::SetOutputSize(size.x, size.y);
+  s.BeginFrame(kClearColor);
+  UiRenderer::Draw(*services_->signaturePainter);
+  s.EndFrame();
+  return s.Hash();
 }
 
 void App::Frame(float dt, bool render) {
@@ -266,20 +286,34 @@ int App::Run() {
     return 0;
   }
   std::vector<InputEvent> events;
+  FramePacer pacer;
+  int waitMs = 0;
+  bool forced = true;  // the first frame is always drawn
   double last = NowSeconds();
   while (!quit_) {
     events.clear();
-    services_->window->PollEvents(events);
-    for (auto& e : events) HandleEvent(e);
+    if (waitMs > 0) services_->window->WaitEvents(events, waitMs);
+    else services_->window->PollEvents(events);
+    for (auto& e : events) {
+      if (e.type == InputType::Resized) forced = true;
+      HandleEvent(e);
+    }
     double now = NowSeconds();
     float dt = float(now - last);
     last = now;
-    if (dt > 0.1f) dt = 0.1f;  // a long stall (debugger, drag of the window) is not game time
+    // A long stall (debugger, drag of the window) is not game time; an idle wait still is.
+    if (dt > kMaxWindowStep) dt = kMaxWindowStep;
     if (paused_) {  // in the background: no frames, just wait for the window to come back
-      std::this_thread::sleep_for(std::chrono::milliseconds(30));
+      waitMs = 30;
       continue;
     }
-    Frame(dt, true);
+    Frame(dt, false);
+    const bool animating = Tweens::Count() > 0 || !events.empty();
+    const FramePacer::Decision d =
+        pacer.Next(FrameSignatureHash(), animating, Coroutines::Count() > 0, forced);
+    if (d.draw) RenderFrame();
+    forced = false;
+    waitMs = d.waitMs;
   }
   return 0;
 }

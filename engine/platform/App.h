@@ -66,6 +66,9 @@ class App {
 
   /// Draws the current frame and writes it as a PNG.
   bool Screenshot(const std::string& path);
+  /// Hash of what the current frame would draw, without drawing it: equal hashes, equal pictures.
+  /// The window loop draws only frames whose hash differs from the one on screen.
+  uint64_t FrameSignatureHash();
   /// The renderer (window or offscreen), created on first use headless.
   Renderer& GetRenderer();
   /// The virtual clock headless, null in a window.

@@ -175,7 +175,23 @@ void App::RegisterDriverCommands() {
       for (auto& l : services_->driverLog->Take()) lines.push_back({{"level", LevelName(l.level)}, {"text", l.text}});
     return Json{{"lines", std::move(lines)}};
   });
-  Driver::Register("prefs", [](const Json&) {
+  Driver::Register("prefs", [](const Json& c) {
+    // "set": {key: whole number or text, ...} writes (and flushes) values first, as a tester does.
+    if (c.contains("set")) {
+      const Json& set = c["set"];
+      if (!set.is_object()) throw DriverError("prefs \"set\" must be an object of key: value");
+      for (const auto& [key, value] : set.items())
+        if (!value.is_number_integer() && !value.is_string())
+          throw DriverError("prefs value of " + key + " must be a whole number or text");
+      Prefs& prefs = Prefs::Current();
+      for (const auto& [key, value] : set.items()) {
+        if (value.is_string())
+          prefs.SetString(key, value.get<std::string>());
+        else
+          prefs.SetInt(key, value.get<int>());
+      }
+      prefs.Flush();
+    }
     return Json{{"prefs", Json::parse(Prefs::Current().DumpJson())}};
   });
   Driver::Register("screenshot", [&app](const Json& c) {

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/App.h"
 #include "engine/platform/Window.h"
+#include "engine/render/FrameSignature.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Prefs.h"
@@ -18,6 +19,8 @@ struct App::Services {
   std::unique_ptr<Window> window;
   std::unique_ptr<Renderer> offscreen;
   std::unique_ptr<Painter> painter;
+  std::unique_ptr<FrameSignature> signature;  // tells whether a window frame changed
+  std::unique_ptr<Painter> signaturePainter;
   std::unique_ptr<AudioDevice> audio;
   SilentAudio silent;
   std::unique_ptr<Log::Capture> driverLog;

@@ -81,7 +81,8 @@ void SdlInput::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_FOCUS_GAINED: Resume(out); break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: out.push_back({InputType::Resized, output_, {}}); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_EXPOSED: out.push_back({InputType::Resized, output_, {}}); break;  // redraw whole
         default: break;
       }
       break;

@@ -35,13 +35,21 @@ class SdlWindow : public Window {
 
   void PollEvents(std::vector<InputEvent>& out) override {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSizes();
-      input_.Translate(e, out);
-    }
+    while (SDL_PollEvent(&e)) Handle(e, out);
+  }
+
+  void WaitEvents(std::vector<InputEvent>& out, int timeoutMs) override {
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, timeoutMs)) Handle(e, out);
+    PollEvents(out);
   }
 
  private:
+  void Handle(const SDL_Event& e, std::vector<InputEvent>& out) {
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSizes();
+    input_.Translate(e, out);
+  }
+
   void UpdateSizes() {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);

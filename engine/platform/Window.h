@@ -17,6 +17,8 @@ class Window {
   virtual Renderer& GetRenderer() = 0;
   /// Appends the events that arrived since the last call.
   virtual void PollEvents(std::vector<InputEvent>& out) = 0;
+  /// Sleeps until an event arrives or `timeoutMs` has passed, then appends the events as PollEvents.
+  virtual void WaitEvents(std::vector<InputEvent>& out, int timeoutMs) = 0;
 };
 
 }  // namespace engine

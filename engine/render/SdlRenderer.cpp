@@ -217,6 +217,7 @@ TextureId SdlRenderer::TextTexture(std::string_view utf8, FontStyle style, int p
   std::string text(utf8);
   std::replace(text.begin(), text.end(), '\n', ' ');
   SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+  ++rasterisedTexts_;
   if (!s) {
     Log::Error("Text not rendered: \"" + text + "\" (" + TTF_GetError() + ")");
     return 0;

@@ -41,6 +41,8 @@ class SdlRenderer : public Renderer {
   Color ReadFramePixel(int x, int y);
   /// Number of text textures currently cached (for tests of the cache bound).
   size_t CachedTextCount() const { return textCache_.Count(); }
+  /// Texts rasterised since the renderer was made (each cache miss renders its glyphs once).
+  uint64_t RasterisedTextCount() const { return rasterisedTexts_; }
 
  protected:
   /// Shows the finished frame; the default target is bound when this runs.
@@ -77,6 +79,7 @@ class SdlRenderer : public Renderer {
   int frameW_ = 0, frameH_ = 0, current_ = 0, finished_ = -1;
   bool inFrame_ = false;
   uint64_t frameNumber_ = 0;
+  uint64_t rasterisedTexts_ = 0;
   bool clipOn_ = false, clipEmpty_ = false;
   int clip_[4] = {0, 0, 0, 0};
 };

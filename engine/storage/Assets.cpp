@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
+#include <cstdio>
 #include <mutex>
-#include <sstream>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -57,17 +56,35 @@ std::optional<std::string> Resolve(const std::string& path) {
 }
 }  // namespace
 
-std::optional<std::string> ReadText(const std::string& path) {
+namespace {
+// The whole file in one read; `spare` bytes of capacity stay free behind the text.
+std::optional<std::string> ReadWhole(const fs::path& file, size_t spare) {
+  std::FILE* f = std::fopen(file.c_str(), "rb");
+  if (!f) return std::nullopt;
+  std::optional<std::string> text;
+  if (std::fseek(f, 0, SEEK_END) == 0) {
+    const long size = std::ftell(f);
+    if (size >= 0 && std::fseek(f, 0, SEEK_SET) == 0) {
+      std::string s;
+      s.reserve(size_t(size) + spare);
+      s.resize(size_t(size));
+      if (size == 0 || std::fread(s.data(), 1, s.size(), f) == s.size()) text = std::move(s);
+    }
+  }
+  std::fclose(f);
+  return text;
+}
+}  // namespace
+
+std::optional<std::string> ReadText(const std::string& path, size_t spareCapacity) {
   if (!Check(path)) return std::nullopt;
   const std::optional<std::string> found = Resolve(path);
   if (!found) {
     Log::Error("[Assets] Missing asset: " + path);
     return std::nullopt;
   }
-  std::ifstream in(fs::path(Paths::AssetDir()) / *found, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in || in.bad()) {
+  std::optional<std::string> text = ReadWhole(fs::path(Paths::AssetDir()) / *found, spareCapacity);
+  if (!text) {
     Log::Error("[Assets] Could not read asset: " + *found);
     return std::nullopt;
   }
@@ -75,7 +92,7 @@ std::optional<std::string> ReadText(const std::string& path) {
     std::lock_guard lock(C().mutex);
     C().loaded.push_back(*found);
   }
-  return std::move(text).str();
+  return text;
 }
 
 bool Exists(const std::string& path) { return IsInside(path) && Resolve(path).has_value(); }

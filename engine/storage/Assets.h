@@ -1,6 +1,7 @@
 #pragma once
 // Read-only asset loading by a path relative to the asset folder (Paths::AssetDir()). Paths come
 // from game data, so one that would leave the folder (absolute, or with "..") is refused.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,8 +9,9 @@
 namespace engine::Assets {
 
 /// The text of an asset. A path without an extension also tries ".json", ".txt" and ".csv".
-/// Nullopt with an error line when it is missing, unreadable or refused.
-std::optional<std::string> ReadText(const std::string& path);
+/// Nullopt with an error line when it is missing, unreadable or refused. Read with one call;
+/// `spareCapacity` bytes stay reserved behind the text (padding a fast parser reads past the end).
+std::optional<std::string> ReadText(const std::string& path, size_t spareCapacity = 0);
 /// Whether ReadText would find the asset (same extension rule); refused paths are false.
 bool Exists(const std::string& path);
 /// The absolute file path of an asset (same extension rule when the path as given is missing),

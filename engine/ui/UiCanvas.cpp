@@ -11,6 +11,7 @@ struct State {
   Vec2 canvas{1080, 1920};  // the canvas size the mapping was made for
   float scale = 1;
   Vec2 offset{};
+  float reserve = 0;  // bottom pixels kept clear of the canvas
   Affine xf;
   Color bars = Color::Black();
 };
@@ -22,8 +23,9 @@ State& S() {
 void Recompute(State& s) {
   s.canvas = CanvasSize();
   float cw = std::max(1.f, s.canvas.x), ch = std::max(1.f, s.canvas.y);
-  s.scale = std::max(1e-6f, std::min(s.output.x / cw, s.output.y / ch));
-  s.offset = {(s.output.x - cw * s.scale) * 0.5f, (s.output.y - ch * s.scale) * 0.5f};
+  const float height = std::max(1.f, s.output.y - s.reserve);
+  s.scale = std::max(1e-6f, std::min(s.output.x / cw, height / ch));
+  s.offset = {(s.output.x - cw * s.scale) * 0.5f, (height - ch * s.scale) * 0.5f};
   s.xf = Affine::Translate(s.offset) * Affine::Scale({s.scale, s.scale});
 }
 
@@ -44,6 +46,16 @@ void UiCanvas::SetOutputSize(float width, float height) {
 }
 
 Vec2 UiCanvas::OutputSize() { return Current().output; }
+
+void UiCanvas::SetBottomReserve(float pixels) {
+  State& s = S();
+  pixels = std::clamp(pixels, 0.f, s.output.y * 0.5f);
+  if (pixels == s.reserve) return;
+  s.reserve = pixels;
+  Recompute(s);
+}
+
+float UiCanvas::BottomReserve() { return Current().reserve; }
 float UiCanvas::ScaleFactor() { return Current().scale; }
 Vec2 UiCanvas::Offset() { return Current().offset; }
 
@@ -73,12 +85,13 @@ std::vector<Rect> UiCanvas::Bars() {
   const State& s = Current();
   std::vector<Rect> out;
   Rect c = CanvasPixelRect();
+  const float height = s.output.y - s.reserve;
   if (c.x > 0.01f) {  // pillarbox: left and right
-    out.push_back({0, 0, c.x, s.output.y});
-    out.push_back({c.x + c.w, 0, s.output.x - (c.x + c.w), s.output.y});
+    out.push_back({0, 0, c.x, height});
+    out.push_back({c.x + c.w, 0, s.output.x - (c.x + c.w), height});
   } else if (c.y > 0.01f) {  // letterbox: top and bottom
     out.push_back({0, 0, s.output.x, c.y});
-    out.push_back({0, c.y + c.h, s.output.x, s.output.y - (c.y + c.h)});
+    out.push_back({0, c.y + c.h, s.output.x, height - (c.y + c.h)});
   }
   return out;
 }
@@ -89,6 +102,7 @@ void UiCanvas::SetBarColor(Color c) { S().bars = c; }
 void UiCanvas::Reset() {
   State& s = S();
   s.bars = Color::Black();
+  s.reserve = 0;
   Vec2 c = CanvasSize();
   s.output = c;
   Recompute(s);

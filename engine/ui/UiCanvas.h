@@ -12,6 +12,10 @@ class UiCanvas {
   /// Sets the output size in pixels; the mapping follows at once.
   static void SetOutputSize(float width, float height);
   static Vec2 OutputSize();
+  /// Keeps a strip of `pixels` at the bottom of the output clear of the canvas (an ad banner
+  /// draws there); the canvas fits the rest. 0 gives the whole output back.
+  static void SetBottomReserve(float pixels);
+  static float BottomReserve();
   /// Output pixels per canvas unit.
   static float ScaleFactor();
   /// Pixel position of the canvas's top-left corner.
@@ -24,7 +28,8 @@ class UiCanvas {
   static const Affine& CanvasToPixelsTransform();
   /// The canvas area in output pixels.
   static Rect CanvasPixelRect();
-  /// The letterbox bars (0 to 2 rectangles, in output pixels) around the canvas.
+  /// The letterbox bars (0 to 2 rectangles, in output pixels) around the canvas, above the
+  /// bottom reserve.
   static std::vector<Rect> Bars();
   static Color BarColor();
   static void SetBarColor(Color c);

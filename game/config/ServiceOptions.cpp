@@ -1,7 +1,10 @@
 #include "game/config/ServiceOptions.h"
 
+#include <cstdlib>
+
 #include "engine/platform/Http.h"
 #include "game/config/MyRemoteConfigManager.h"
+#include "game/services/ads/AdNetwork.h"
 #include "game/services/backend/ServiceSuite.h"
 #include "game/time/TimeControllerServer.h"
 
@@ -24,13 +27,35 @@ bool ApplySuiteOption(const std::string& option, const std::string& value, std::
   ServiceSuite::Configure(settings);
   return true;
 }
+
+// "--ads fill|nofill|error|slow" and "--ads-value MICROS" set up the ad network.
+bool ApplyAdsOption(const std::string& option, const std::string& value, std::string* error) {
+  if (option == "--ads") {
+    Ads::AdFill fill;
+    if (!Ads::ParseFill(value, &fill)) {
+      if (error) *error = "--ads wants fill, nofill, error or slow, not " + value;
+      return false;
+    }
+    Ads::AdNetwork::SetFill(fill);
+    return true;
+  }
+  char* end = nullptr;
+  const long long micros = std::strtoll(value.c_str(), &end, 10);
+  if (value.empty() || *end != '\0' || micros < 0) {
+    if (error) *error = "--ads-value wants a whole number of micro-units, not " + value;
+    return false;
+  }
+  Ads::AdNetwork::SetImpressionMicros(micros);
+  return true;
+}
 }  // namespace
 
 bool ApplyServiceOptions(std::vector<std::string>& args, std::string* error) {
   std::vector<std::string> rest;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a != "--remote-config" && a != "--time-server" && a != "--services" && a != "--analytics-url") {
+    if (a != "--remote-config" && a != "--time-server" && a != "--services" && a != "--analytics-url" &&
+        a != "--ads" && a != "--ads-value") {
       rest.push_back(a);
       continue;
     }
@@ -41,7 +66,9 @@ bool ApplyServiceOptions(std::vector<std::string>& args, std::string* error) {
     const std::string& value = args[++i];
     if (a == "--remote-config") MyRemoteConfigManager::SetEndpoint(value);
     else if (a == "--time-server") TimeControllerServer::SetServerAddress(value);
-    else if (!ApplySuiteOption(a, value, error)) return false;
+    else if (a == "--ads" || a == "--ads-value") {
+      if (!ApplyAdsOption(a, value, error)) return false;
+    } else if (!ApplySuiteOption(a, value, error)) return false;
   }
   args = std::move(rest);
   return true;

@@ -6,6 +6,7 @@
 #include "engine/platform/App.h"
 #include "engine/platform/Driver.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTree.h"
 #include "game/framework/PopupManager.h"
 #include "game/puzzle/controller/GameController.h"
@@ -51,13 +52,18 @@ void TapObject(engine::App& app, const engine::Object* object) {
   app.Step(1);
 }
 
-// The store's card of `id` when the store shows it clickable.
+// The card of `id` when an open dialog (the store, the bonus-word jar) shows it clickable.
 IAPProductButton* VisibleCard(const std::string& id) {
-  if (!StoreShown()) return nullptr;
-  Vesk::Popup* store = Vesk::PopupManager::Instance()->GetPopupById(StorePopup::kPopupId);
-  for (IAPProductButton* card : store->Owner()->GetComponentsInChildren<IAPProductButton>())
-    if (card->productId == id && card->Owner()->ActiveInHierarchy() && card->button && card->button->interactable)
-      return card;
+  Vesk::PopupManager* popups = Vesk::PopupManager::Instance();
+  if (!popups) return nullptr;
+  for (const engine::UiRef<Vesk::Popup>& ref : popups->activePopups) {
+    Vesk::Popup* popup = ref.Get();
+    if (!popup || !popup->isShowing) continue;
+    for (IAPProductButton* card : popup->Owner()->GetComponentsInChildren<IAPProductButton>())
+      if (card->productId == id && card->Owner()->ActiveInHierarchy() && card->button && card->button->interactable &&
+          engine::CanvasGroup::AllowsInteraction(card->Owner()))
+        return card;
+  }
   return nullptr;
 }
 

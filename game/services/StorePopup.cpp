@@ -160,6 +160,7 @@ StorePopup* StorePopup::Build(Object* parent, const PurchaseAssetSettings& setti
   const IAPItemData* offer = nullptr;
   for (const IAPItemData& item : settings.listPack) {
     const IAPGrantData* grant = settings.GrantOf(item.productID);
+    if (grant && grant->grant == "GiveCoinsIAPBonusWord") continue;  // sold by the bonus-word jar only
     if (item.productID == PurchaseAssetSettings::kRemoveAdsProductId)
       offer = &item;
     else if (grant && IsLargePack(grant->grant))

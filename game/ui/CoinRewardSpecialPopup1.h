@@ -1,18 +1,7 @@
 #pragma once
-// Stand-in for the special coin reward ("CoinRewardSpecialPopup1"): whether it has been shown, kept for
-// this run only. The full popup, which stores the flag, replaces this file.
+// The level-13 gift, opened by the id "CoinRewardSpecialPopup1"; see game/ui/gifts/.
+#include "game/ui/gifts/CoinRewardSpecialPopup.h"
+
 namespace Quillo {
-
-class CoinRewardSpecialPopup1 {
- public:
-  /// False until the feature lands: its buttons and popups stay hidden from players.
-  static constexpr bool IsBuilt = false;
-  /// Whether the popup has been shown.
-  static bool IsShowed() { return isShowed_; }
-  static void SetShowed(bool shown) { isShowed_ = shown; }
-
- private:
-  static inline bool isShowed_ = false;
-};
-
-}  // namespace Quillo
+using CoinRewardSpecialPopup1 = CoinRewardSpecialPopup;
+}

@@ -26,6 +26,7 @@
 #include "game/puzzle/catalogue/PlexaroAssetLevel.h"
 #include "game/puzzle/scene/MainGridScene.h"
 #include "game/services/GameAnalytics.h"
+#include "game/services/RewardAdButton.h"
 #include "game/services/PanelAppRating.h"
 #include "game/text/LanguagesManager.h"
 #include "game/ui/AllLevelCompletePopup.h"
@@ -221,7 +222,8 @@ void UIController::OnMainScreenPlay() {
 }
 
 void UIController::CheckButtonReward() {
-  // The rewarded-ad button refreshes itself once the advertising layer exists.
+  if (engine::Object* holder = btnAdToReward.Get())
+    if (RewardAdButton* button = holder->GetComponent<RewardAdButton>()) button->CheckButtonReward();
 }
 
 void UIController::UpdatePlayerSelectingHint() {

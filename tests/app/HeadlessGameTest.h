@@ -16,6 +16,8 @@
 #include "engine/core/Clock.h"
 #include "engine/platform/App.h"
 #include "engine/platform/Driver.h"
+#include "engine/storage/Prefs.h"
+#include "game/services/ads/AdNetwork.h"
 
 namespace app_test {
 
@@ -31,6 +33,7 @@ class HeadlessGameTest : public ::testing::Test {
   }
   void TearDown() override {
     app.reset();
+    Quillo::Ads::AdNetwork::SetFill(Quillo::Ads::AdFill::Fill);
     std::filesystem::remove_all(dir);
   }
   /// Starts the app on the data folder as main.cpp does, in `scene`, and runs one frame.
@@ -45,6 +48,9 @@ class HeadlessGameTest : public ::testing::Test {
     if (!startLocalTime.empty())
       if (engine::VirtualClock* clock = app->GetVirtualClock())
         clock->SetLocal(*engine::DateTime::ParseIso(startLocalTime, engine::DateTimeKind::Local));
+    // A player who answered the ad question, with no ad to fill: the ads' own tests cover them.
+    engine::Prefs::Current().SetInt(Quillo::Ads::AdNetwork::kKeyConsent, 1);
+    Quillo::Ads::AdNetwork::SetFill(Quillo::Ads::AdFill::NoFill);
     lettrova::GameOptions g = gameOptions;
     g.scene = scene;
     ASSERT_TRUE(lettrova::StartGame(g));

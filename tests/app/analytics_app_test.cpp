@@ -49,6 +49,7 @@ class AnalyticsAppTest : public ::testing::Test {
     ASSERT_TRUE(app->Init());
     ASSERT_TRUE(lettrova::StartGame(options));
     Send({{"cmd", "advance"}, {"seconds", 2.5}});  // the loading page's bar, then the game scene
+    if (Send({{"cmd", "ads"}})["consent_dialog"]) Send({{"cmd", "ads"}, {"consent", true}});  // the ad question
   }
   json Send(const json& cmd) { return json::parse(engine::Driver::HandleLine(cmd.dump())); }
   // Swipes every word of the level being played.

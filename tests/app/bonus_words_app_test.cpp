@@ -148,11 +148,15 @@ TEST_F(BonusWordsApp, TheFullCounterShowsVollAndTheBubbleAndCollectingPaysAndEmp
   EXPECT_EQ(popup->textCoin->GetText(), std::to_string(max * 5) + " M\xC3\x9CNZEN");
   EXPECT_TRUE(popup->light->ActiveSelf());
 
-  // No video can play yet: the doubled payout leaves the dialog open and pays nothing.
+  // No video to fill: the doubled payout tells so, leaves the dialog open and pays nothing.
   const int coins = gc->Coins();
   Do({{"cmd", "tap_node"}, {"name", "ButtonCollectDoubleV2"}});
-  EXPECT_EQ(Popups(), json::array({"RewardCoinBonusWordNewV2"}));
+  EXPECT_EQ(Popups(), json::array({"RewardCoinBonusWordNewV2", "LoadAdsError"}));
   EXPECT_EQ(gc->Coins(), coins);
+  Do({{"cmd", "advance"}, {"seconds", 0.5}});
+  Do({{"cmd", "tap_node"}, {"name", "ButtonOK"}});
+  Do({{"cmd", "advance"}, {"seconds", 0.5}});
+  EXPECT_EQ(Popups(), json::array({"RewardCoinBonusWordNewV2"}));
 
   Do({{"cmd", "tap_node"}, {"name", "ButtonCollectV2"}});
   EXPECT_EQ(gc->Coins(), coins + max * 5);

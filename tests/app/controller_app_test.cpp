@@ -15,6 +15,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/App.h"
 #include "engine/platform/Driver.h"
+#include "engine/core/Log.h"
+#include "game/puzzle/catalogue/LevelCatalogue.h"
+#include "game/puzzle/catalogue/LevelData.h"
+#include "game/puzzle/controller/GameController.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -154,6 +158,28 @@ TEST_F(GameAppTest, ProgressIsOnDiskAsSoonAsItChangesSoAKillLosesNothingFinished
   const auto before = fs::last_write_time(dir / "save.json");
   Send({{"cmd", "step"}, {"frames", 30}});
   EXPECT_EQ(fs::last_write_time(dir / "save.json"), before);  // nothing changed, nothing written
+}
+
+TEST_F(GameAppTest, ALevelFileWithNoWordToFindIsPassedOverForTheNextLevel) {
+  Launch();
+  ASSERT_TRUE(Send({{"cmd", "complete_level"}})["ok"]);
+  ASSERT_TRUE(WaitForHome());
+  // Level 2's file as a reader that kept no word leaves it (the catalogue stays for the run, so
+  // the level is put back afterwards).
+  Quillo::LevelData* level2 = Quillo::GameController::Instance()->Catalogue().FindLevelByGameNumber(2).levelData;
+  ASSERT_NE(level2, nullptr);
+  const std::vector<Quillo::WordData> words = level2->Words();
+  level2->words.clear();
+  engine::Log::Capture log;
+  const json started = Send({{"cmd", "start_level"}, {"number", 2}});
+  Send({{"cmd", "advance"}, {"seconds", 1}});
+  level2->words = words;
+  EXPECT_FALSE(started["started"]) << started;  // level 3 started instead
+  const json s = State();
+  EXPECT_EQ(s["screen"], "game");
+  EXPECT_EQ(s["level"]["game_level_number"], 3);
+  EXPECT_FALSE(s["level"]["words"].empty());
+  EXPECT_TRUE(log.Contains("Level 2 has no word to find; starting the next level"));
 }
 
 TEST_F(GameAppTest, TheGameOptionsChooseTheSceneAndRejectWhatTheyDoNotKnow) {

@@ -126,10 +126,27 @@ TEST_F(DailyGameTest, CountdownGivesTimePerWordUpToItsCapAndRunsOutIntoTheLosePo
   EXPECT_FALSE(Daily()["countdown_running"]);
 
   Advance(0.5);             // the popup has zoomed in
-  Tap("ButtonWatchVideo");  // no video today: the popup says so and stays
+  Tap("ButtonWatchVideo");  // no video to fill: the ads say so, the lose popup stays
+  Advance(0.5);
+  EXPECT_EQ(Popups(), (std::vector<std::string>{"DailyEventGameLosePopup", "LoadAdsError"}));
+  Tap("ButtonOK");
   Advance(0.5);
   EXPECT_EQ(Popups(), std::vector<std::string>{"DailyEventGameLosePopup"});
-  EXPECT_TRUE(Shows("TextNoVideo"));
+  EXPECT_EQ(Daily()["countdown"], 0);
+
+  // A video watched to its end refills the whole countdown and play goes on.
+  Send({{"cmd", "ads"}, {"fill", "fill"}});
+  Advance(5);  // the next video loads
+  Tap("ButtonWatchVideo");
+  Advance(16);
+  Send({{"cmd", "ads"}, {"close", true}});
+  Advance(0.5);
+  EXPECT_TRUE(Popups().empty());
+  EXPECT_TRUE(Daily()["countdown_running"]);
+  EXPECT_GE(Daily()["countdown"], 29);
+  Advance(31);
+  ASSERT_EQ(Popups(), std::vector<std::string>{"DailyEventGameLosePopup"});
+  Advance(0.5);
 
   Tap("ButtonGiveUp");
   Advance(1);

@@ -40,6 +40,7 @@ class HintDriver : public ::testing::Test {
     ASSERT_TRUE(app->Init());
     ASSERT_TRUE(lettrova::StartGame({}));
     Send({{"cmd", "advance"}, {"seconds", 2.5}});  // the loading bar, then level 1
+    ASSERT_TRUE(Send({{"cmd", "ads"}, {"consent", true}})["ok"]);  // the new player's ad question
     gc = GameController::Instance();
     ASSERT_NE(gc, nullptr);
   }

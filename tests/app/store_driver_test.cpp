@@ -47,6 +47,7 @@ class StoreAppTest : public ::testing::Test {
     ASSERT_TRUE(app->Init());
     ASSERT_TRUE(lettrova::StartGame({}));
     Send({{"cmd", "advance"}, {"seconds", 2.5}});
+    if (Send({{"cmd", "ads"}})["consent_dialog"]) Send({{"cmd", "ads"}, {"consent", true}});  // the ad question
   }
   /// A new player's first level, solved: the home screen with its coin counter follows.
   void PlayFirstLevel() {

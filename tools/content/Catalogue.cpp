@@ -100,8 +100,22 @@ ordered_json HouseJson(const House& h, bool built) {
   return o;
 }
 
-ordered_json AssetJson(const LevelItemAsset& asset) {
+constexpr const char* kLevelItemsFrom = "levelItemsFrom";
+
+bool SameLevelItems(const LevelItemAsset& a, const LevelItemAsset& b) {
+  return a.ranges == b.ranges && a.daily == b.daily && a.dailyB == b.dailyB && a.allLevels == b.allLevels;
+}
+
+// An asset whose level items equal `shared`'s names that asset (`sharedName`) instead of repeating them.
+ordered_json AssetJson(const LevelItemAsset& asset, const LevelItemAsset* shared = nullptr,
+                       const char* sharedName = "") {
   ordered_json o;
+  if (shared && SameLevelItems(asset, *shared)) {
+    o[kLevelItemsFrom] = sharedName;
+    o["Houses"] = ListJson(asset.houses);
+    o["house1VerB"] = ItemJson(asset.house1VerB);
+    return o;
+  }
   for (int i = 0; i < kRangeListCount; ++i) o[kRangeListNames[i]] = ListJson(asset.ranges[i]);
   o["Daily"] = ListJson(asset.daily);
   o["DailyB"] = ListJson(asset.dailyB);
@@ -237,7 +251,17 @@ House ReadHouse(const ordered_json& o, bool built, const std::string& context) {
   return h;
 }
 
-LevelItemAsset ReadAsset(const ordered_json& o, const std::string& context) {
+LevelItemAsset ReadAsset(const ordered_json& o, const std::string& context, const LevelItemAsset* shared = nullptr,
+                         const char* sharedName = "") {
+  if (shared && o.is_object() && !o.empty() && o.begin().key() == kLevelItemsFrom) {
+    ExpectKeys(o, {kLevelItemsFrom, "Houses", "house1VerB"}, context);
+    if (Str(o, kLevelItemsFrom, context) != sharedName)
+      throw ReadError{context + ": \"" + kLevelItemsFrom + "\" must name " + sharedName};
+    LevelItemAsset asset = *shared;
+    asset.houses = ReadList<FileItem>(o, "Houses", context, ReadFileItem);
+    asset.house1VerB = ReadFileItem(o.at("house1VerB"), context + ".house1VerB");
+    return asset;
+  }
   std::initializer_list<const char*> keys = {
       kRangeListNames[0], kRangeListNames[1], kRangeListNames[2], kRangeListNames[3], kRangeListNames[4],
       kRangeListNames[5], kRangeListNames[6], kRangeListNames[7], kRangeListNames[8], "Daily", "DailyB",
@@ -276,7 +300,7 @@ std::optional<House> ParseHouseFile(std::string_view text, std::string* error) {
 std::string CatalogueToJson(const LevelCatalogue& catalogue) {
   ordered_json root;
   root["plexaroAssetA"] = AssetJson(catalogue.plexaroAssetA);
-  root["plexaroAssetB_1"] = AssetJson(catalogue.plexaroAssetB_1);
+  root["plexaroAssetB_1"] = AssetJson(catalogue.plexaroAssetB_1, &catalogue.plexaroAssetA, "plexaroAssetA");
   ordered_json a = ordered_json::array();
   for (const House& h : catalogue.assetVerA) a.push_back(HouseJson(h, true));
   ordered_json b = ordered_json::array();
@@ -296,7 +320,8 @@ std::optional<LevelCatalogue> ParseCatalogue(std::string_view text, std::string*
     ExpectKeys(root, {"plexaroAssetA", "plexaroAssetB_1", "assetVerA", "assetVerB"}, "LoadAssetLevel");
     LevelCatalogue catalogue;
     catalogue.plexaroAssetA = ReadAsset(root.at("plexaroAssetA"), "plexaroAssetA");
-    catalogue.plexaroAssetB_1 = ReadAsset(root.at("plexaroAssetB_1"), "plexaroAssetB_1");
+    catalogue.plexaroAssetB_1 =
+        ReadAsset(root.at("plexaroAssetB_1"), "plexaroAssetB_1", &catalogue.plexaroAssetA, "plexaroAssetA");
     auto readHouse = [](const ordered_json& h, const std::string& ctx) { return ReadHouse(h, true, ctx); };
     catalogue.assetVerA = ReadList<House>(root, "assetVerA", "LoadAssetLevel", readHouse);
     catalogue.assetVerB = ReadList<House>(root, "assetVerB", "LoadAssetLevel", readHouse);

@@ -37,6 +37,7 @@ struct LevelItem {
   std::string rewarding;  // "" or "N coins", "N booster random", "N booster target"
   int type = 0;           // 0 coins, 1 booster random, 2 booster target
   int rewardQuantity = 0;
+  bool operator==(const LevelItem&) const = default;
 };
 
 /// One category (one furniture step of a house).
@@ -86,7 +87,8 @@ struct LevelItemAsset {
   std::vector<LevelItem> allLevels;  // empty in the shipped file: the loader concatenates `ranges`
 };
 
-/// The root data asset.
+/// The root data asset. When both variants list the same level items, the file carries them once:
+/// `plexaroAssetB_1` then holds {"levelItemsFrom": "plexaroAssetA", "Houses", "house1VerB"}.
 struct LevelCatalogue {
   LevelItemAsset plexaroAssetA;
   LevelItemAsset plexaroAssetB_1;

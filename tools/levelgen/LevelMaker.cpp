@@ -7,6 +7,7 @@
 
 #include "content/Utf8.h"
 #include "levelgen/Crossword.h"
+#include "levelgen/LayoutPicker.h"
 
 namespace lettrova::levelgen {
 
@@ -16,8 +17,6 @@ using content::LevelWord;
 
 namespace {
 
-constexpr int kSelections = 24;      // word choices tried per level
-constexpr int kLayoutsPerChoice = 12;  // crossword layouts tried per word choice
 
 // Draws `count` distinct entries of `pool`, earlier (more common) entries more likely.
 std::vector<int> DrawCommon(const std::vector<int>& pool, size_t count, double spread, std::mt19937& rng) {
@@ -87,19 +86,14 @@ std::optional<MadeLevel> LevelMaker::Make(const std::string& id, int base, const
     }
     std::vector<std::u32string> keys;
     for (int w : order) keys.push_back(words[w].key);
-    for (int l = 0; l < kLayoutsPerChoice; ++l) {
-      auto layout = Crossword(shape.maxSide).Build(keys, static_cast<size_t>(target), rng() & 1, rng);
-      if (!layout || static_cast<int>(layout->placements.size()) < shape.minWords) continue;
-      const double reached = static_cast<double>(layout->placements.size()) / target;
-      const double score = (reached >= 1.0 ? 1.0 : 0.0) + layout->Fill() + 0.1 * reached;
-      if (score > best.score) {
-        best.score = score;
-        best.layout = std::move(layout);
-        best.words.clear();
-        for (const Placement& p : best.layout->placements) best.words.push_back(order[p.word]);
-      }
+    auto layout = BestLayout(keys, static_cast<size_t>(target), shape.maxSide, static_cast<size_t>(shape.minWords), rng);
+    if (layout && LayoutScore(*layout, static_cast<size_t>(target)) > best.score) {
+      best.score = LayoutScore(*layout, static_cast<size_t>(target));
+      best.layout = std::move(layout);
+      best.words.clear();
+      for (const Placement& p : best.layout->placements) best.words.push_back(order[p.word]);
     }
-    if (best.score >= 1.70) break;  // full word count and a dense board: good enough
+    if (best.score >= kGoodEnoughScore) break;  // full word count and a dense board: good enough
   }
   if (best.words.empty()) return std::nullopt;
 

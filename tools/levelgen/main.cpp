@@ -2,6 +2,7 @@
 // Writes assets/Dictionary, assets/Levels, assets/Houses and assets/Data/LoadAssetLevel.json.
 // Usage: lettrova_levelgen [--seed N] [--threads N] [--assets DIR] [--words DIR]
 //                          [--wordlist FILE] [--hunspell PREFIX]
+//        lettrova_levelgen --layout-sets FILE [--seed N]   (lays out word sets; writes no asset)
 // The same seed and inputs always give the same files.
 #include <algorithm>
 #include <atomic>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <thread>
@@ -18,6 +20,7 @@
 #include "content/LevelRules.h"
 #include "levelgen/BasePicker.h"
 #include "levelgen/CatalogueBuilder.h"
+#include "levelgen/LayoutSets.h"
 #include "levelgen/LevelMaker.h"
 #include "levelgen/Lexicon.h"
 
@@ -45,6 +48,7 @@ struct Options {
   fs::path words = LETTROVA_WORDS_DIR;
   fs::path wordList = "/usr/share/dict/ngerman";
   std::string hunspell = "/usr/share/hunspell/de_DE";
+  fs::path layoutSets;  // --layout-sets: lay out these word sets only
 };
 
 bool ParseOptions(int argc, char** argv, Options& o) {
@@ -69,6 +73,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     else if (arg == "--words") o.words = value;
     else if (arg == "--wordlist") o.wordList = value;
     else if (arg == "--hunspell") o.hunspell = value;
+    else if (arg == "--layout-sets") o.layoutSets = value;
     else {
       std::fprintf(stderr, "unknown option %s\n", arg.c_str());
       return false;
@@ -130,6 +135,7 @@ std::string IdFor(const char* prefix, int number, int digits) {
 int main(int argc, char** argv) {
   Options options;
   if (!ParseOptions(argc, argv, options)) return 2;
+  if (!options.layoutSets.empty()) return levelgen::RunLayoutSets(options.layoutSets, options.seed, std::cout, std::cerr);
   const auto started = std::chrono::steady_clock::now();
   auto elapsed = [&] {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

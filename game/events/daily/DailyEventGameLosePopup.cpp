@@ -20,8 +20,6 @@ DailyEventGameLosePopup* DailyEventGameLosePopup::Build(engine::Object* parent) 
   engine::Object* card = DailyPopupLook::MakeCard(root, popup, {900, 1000}, LanguagesManager::Text("Key.DailyGame.LoseTitle"));
   UiKit::AddEmoji(card, "IconTime", "\xE2\x8C\x9B", {0.5f, 0.27f}, {150, 150});  // hourglass
   popup->textContent = DailyPopupLook::AddContent(card, "TextContent", 0.5f, 230);
-  popup->textNoVideo = DailyPopupLook::AddContent(card, "TextNoVideo", 0.66f, 70, 38);
-  popup->textNoVideo->SetColor({204, 64, 64, 255});
   popup->btnWatchAds = DailyPopupLook::AddButton(card, "ButtonWatchVideo", LanguagesManager::Text("Key.DailyGame.ButtonWatchVideo"),
                                                  {-205, -50}, 380);
   popup->btnGiveUp = DailyPopupLook::AddButton(card, "ButtonGiveUp", LanguagesManager::Text("Key.DailyGame.ButtonGiveUp"),
@@ -37,29 +35,21 @@ void DailyEventGameLosePopup::Awake() {
 void DailyEventGameLosePopup::OnShowing(const Vesk::ValueList&) {
   if (engine::Text* t = textContent.Get())
     t->SetText(LanguagesManager::Text("Key.DailyGame.LoseContent", {std::to_string(DailyEventButton::Max_Time_Complete_One_Word())}));
-  if (engine::Text* t = textNoVideo.Get()) t->Owner()->SetActive(false);
 }
 
 void DailyEventGameLosePopup::OnClickWatchAds() {
   if (!isShowing) return;
-  engine::UiRef<DailyEventGameLosePopup> self = this;
-  auto noVideo = [self] {
-    engine::Log::Info("[DailyGame] No rewarded video to refill the countdown");
-    if (DailyEventGameLosePopup* p = self.Get())
-      if (engine::Text* t = p->textNoVideo.Get()) {
-        t->SetText(LanguagesManager::Text("Key.DailyGame.NoVideo"));
-        t->Owner()->SetActive(true);
-      }
-  };
+  // Without a video the ads tell the player so themselves; this popup stays open either way.
   if (!MyAdsManager::IsRewardVideoAvailable(true)) {
-    noVideo();
+    engine::Log::Info("[DailyGame] No rewarded video to refill the countdown");
     return;
   }
+  engine::UiRef<DailyEventGameLosePopup> self = this;
   MyAdsManager::ShowRewardedVideo(
       [self] {
         if (DailyEventGameLosePopup* p = self.Get(); p && p->isShowing) p->HideWithAction("ViewAdsSuccess");
       },
-      noVideo);
+      [] { engine::Log::Info("[DailyGame] The rewarded video failed; the countdown stays at 0"); });
 }
 
 void DailyEventGameLosePopup::OnClickGiveUp() {
@@ -69,7 +59,6 @@ void DailyEventGameLosePopup::OnClickGiveUp() {
 void DailyEventGameLosePopup::OnCloned(const engine::CloneMap& map) {
   Popup::OnCloned(map);
   textContent.Remap(map);
-  textNoVideo.Remap(map);
   btnWatchAds.Remap(map);
   btnGiveUp.Remap(map);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The daily game's popup when the countdown runs out: a rewarded video refills the countdown
-// ("ViewAdsSuccess"); giving up closes with no answer. Without a video it says so and stays open.
+// ("ViewAdsSuccess"); giving up closes with no answer. Without a video it stays open.
 #include "engine/ui/UiRef.h"
 #include "game/framework/Popup.h"
 
@@ -17,7 +17,6 @@ class DailyEventGameLosePopup : public Vesk::Popup {
   static constexpr const char* kPopupId = "DailyEventGameLosePopup";
 
   engine::UiRef<engine::Text> textContent;
-  engine::UiRef<engine::Text> textNoVideo;
   engine::UiRef<engine::Button> btnWatchAds;
   engine::UiRef<engine::Button> btnGiveUp;
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/puzzle/catalogue/CatalogueJson.h"
+#include "game/puzzle/catalogue/CatalogueReader.h"
 
 namespace Quillo::CatalogueAuthoring {
 
@@ -58,13 +59,11 @@ std::vector<HouseBuilding> BuildPackList(const PlexaroAssetLevel& asset, const B
       engine::Log::Error("[Catalogue] Missing house file: Houses/" + file.TextFile);
       continue;
     }
-    json doc = json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    HouseBuilding pack;
+    if (!CatalogueReader::ReadHouseFile(*text, long(i), pack)) {
       engine::Log::Error("[Catalogue] House file Houses/" + file.TextFile + " is not a JSON object");
       continue;
     }
-    HouseBuilding pack;
-    CatalogueJson::FromJson(doc, pack, {"Houses", long(i)});
     pack.LoadData();
     for (CategoryInfo& cat : pack.categoryInfos) {
       for (int n : cat.listLevels) {
@@ -89,6 +88,7 @@ std::vector<HouseBuilding> BuildPackList(const PlexaroAssetLevel& asset, const B
 }
 
 void BuildPackLists(LoadAssetLevel& asset, const BuildOptions& options) {
+  asset.ExpandSharedLevelItems();
   PrepareLevelItems(asset.plexaroAssetA);
   PrepareLevelItems(asset.plexaroAssetB_1);
   asset.assetVerA = BuildPackList(asset.plexaroAssetA, options);

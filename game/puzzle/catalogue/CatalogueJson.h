@@ -1,6 +1,7 @@
 #pragma once
-// JSON form of the catalogue records (keys = field names, in declaration order). Include only from
-// .cpp files, which also include <nlohmann/json.hpp> to use the values.
+// JSON form of the catalogue records (keys = field names, in declaration order) for the authoring
+// step, and the field readers of level files. Include only from .cpp files, which also include
+// <nlohmann/json.hpp> to use the values. The catalogue itself is read by CatalogueReader.
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
@@ -26,15 +27,6 @@ bool Read(const nlohmann::json& obj, const char* key, bool& out, const Where& wh
 bool Read(const nlohmann::json& obj, const char* key, std::vector<std::string>& out, const Where& where);
 /// Reads a list of whole numbers; other entries are logged and skipped.
 bool Read(const nlohmann::json& obj, const char* key, std::vector<int>& out, const Where& where);
-
-/// Fills records from JSON objects; wrong field types are logged and keep their defaults.
-void FromJson(const nlohmann::json& j, ItemDataBase& out, const Where& where);
-void FromJson(const nlohmann::json& j, LevelsItem& out, const Where& where);
-void FromJson(const nlohmann::json& j, CategoryInfo& out, const Where& where);
-void FromJson(const nlohmann::json& j, HouseBuilding& out, const Where& where);
-void FromJson(const nlohmann::json& j, PlexaroAssetLevel& out, const Where& where);
-/// Reads a colour written as {"r","g","b","a"} in 0–255 (or all in 0–1), [r,g,b,a] or "#RRGGBB[AA]".
-bool ReadColor(const nlohmann::json& j, engine::Color& out);
 
 /// Record to JSON, keys in declaration order; run-time fields (level data, flags) are left out.
 nlohmann::ordered_json ToJson(const ItemDataBase& item);

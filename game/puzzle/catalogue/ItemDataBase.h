@@ -14,6 +14,8 @@ class ItemDataBase {
   ItemDataBase() = default;
   ItemDataBase(const ItemDataBase& other) = default;  // copies the three fields
   ItemDataBase& operator=(const ItemDataBase& other) = default;
+  ItemDataBase(ItemDataBase&& other) noexcept = default;  // lists of items grow without copying texts
+  ItemDataBase& operator=(ItemDataBase&& other) noexcept = default;
   virtual ~ItemDataBase() = default;
 
   /// Loads the text asset type + "/" + `TextFile` (types "Levels", "Houses"); none when missing.

@@ -24,8 +24,7 @@ std::vector<HouseBuilding>& LevelCatalogue::PackInfos() { return packInfos_ ? *p
 const std::vector<HouseBuilding>& LevelCatalogue::PackInfos() const { return packInfos_ ? *packInfos_ : noPacks_; }
 
 const PlexaroAssetLevel& LevelCatalogue::PlexaroAsset(bool increaseStepB) const {
-  return increaseStepB ? static_cast<const PlexaroAssetLevel&>(loadAssetLevel.plexaroAssetB_1)
-                       : loadAssetLevel.plexaroAssetA;
+  return loadAssetLevel.LevelItems(increaseStepB);
 }
 
 void LevelCatalogue::CreateCategoryLevelDatas() {

@@ -113,6 +113,83 @@ void LevelData::ParseLevelText(const std::string& text) const {
     Read(doc, "rowCount", boardRows, where);
     Read(doc, "colCount", boardCols, where);
   }
+  KeepPlayableWords(file);
+}
+
+namespace {
+
+// Whether every letter of `word` is on the wheel often enough (case folded, umlauts single letters).
+bool SpelledBy(const std::u32string& wheel, const std::string& word) {
+  std::u32string free = wheel;
+  for (char32_t c : LetterText::FoldCase(word)) {
+    const size_t at = free.find(c);
+    if (at == std::u32string::npos) return false;
+    free.erase(at, 1);
+  }
+  return true;
+}
+
+}  // namespace
+
+void LevelData::KeepPlayableWords(const std::string& file) const {
+  auto reject = [&](const std::string& why) { engine::Log::Error("Level file " + file + " " + why); };
+  const std::u32string wheel = LetterText::FoldCase(letters);
+  if (wheel.empty() || int(wheel.size()) > kMaxLetters) {
+    reject("has " + std::to_string(wheel.size()) + " wheel letters; it cannot be played");
+    words.clear();
+    return;
+  }
+  if (levelType == Type::Grid && (boardRows < 1 || boardCols < 1 || boardRows > kMaxBoardSide || boardCols > kMaxBoardSide)) {
+    reject("has a board of " + std::to_string(boardRows) + " x " + std::to_string(boardCols) + "; it cannot be played");
+    words.clear();
+    boardRows = boardCols = 0;
+    return;
+  }
+  if (words.size() > kMaxWords) {
+    reject("has " + std::to_string(words.size()) + " words; only the first " + std::to_string(kMaxWords) + " are kept");
+    words.resize(kMaxWords);
+  }
+  // The letters placed so far on the board, to catch two words that cross with different letters.
+  std::vector<std::u32string> board;
+  if (levelType == Type::Grid) board.assign(size_t(boardRows), std::u32string(size_t(boardCols), U'\0'));
+  std::vector<WordData> kept;
+  for (WordData& w : words) {
+    const std::u32string letters32 = LetterText::FoldCase(w.Word);
+    if (letters32.empty()) {
+      reject("has an empty word; it is left out");
+      continue;
+    }
+    // Such a word can still be revealed by hints, so it stays; the log shows the authoring slip.
+    if (!SpelledBy(wheel, w.Word))
+      engine::Log::Warning("Level file " + file + " has the word \"" + w.Word + "\", which the wheel's letters do not spell");
+    if (levelType == Type::Grid) {
+      if (w.BoardRowStartIndex < 0 || w.BoardColStartIndex < 0 || w.BoardRowEndIndex >= boardRows ||
+          w.BoardColEndIndex >= boardCols) {
+        reject("places \"" + w.Word + "\" off its board; it is left out");
+        continue;
+      }
+      bool clash = false;
+      for (size_t i = 0; i < letters32.size() && !clash; ++i) {
+        const int r = w.BoardRowStartIndex + (w.IsVerticalOnBoard ? int(i) : 0);
+        const int c = w.BoardColStartIndex + (w.IsVerticalOnBoard ? 0 : int(i));
+        const char32_t there = board[size_t(r)][size_t(c)];
+        clash = there != U'\0' && there != letters32[i];
+      }
+      if (clash) {
+        reject("crosses \"" + w.Word + "\" with another word on a different letter; it is left out");
+        continue;
+      }
+      for (size_t i = 0; i < letters32.size(); ++i) {
+        const int r = w.BoardRowStartIndex + (w.IsVerticalOnBoard ? int(i) : 0);
+        const int c = w.BoardColStartIndex + (w.IsVerticalOnBoard ? 0 : int(i));
+        board[size_t(r)][size_t(c)] = letters32[i];
+      }
+      const int length = int(letters32.size());
+      std::erase_if(w.CoinIndices, [length](int i) { return i < 0 || i >= length; });
+    }
+    kept.push_back(std::move(w));
+  }
+  words = std::move(kept);
 }
 
 const WordData* LevelData::GetLevelWordData(const std::string& word) const {

@@ -11,6 +11,12 @@ class LevelData {
  public:
   enum class Type { Grid = 0, List = 1 };
 
+  /// Largest board side, most words and most wheel letters a level file may have; past them the
+  /// file is cut to what the game can show (with a log line).
+  static constexpr int kMaxBoardSide = 32;
+  static constexpr size_t kMaxWords = 64;
+  static constexpr int kMaxLetters = 32;
+
   std::string backgroundIndex;
   std::string Tip;
   std::string Difficulty;
@@ -50,7 +56,10 @@ class LevelData {
 
   /// Loads and parses "Levels/" + `levelFileContents` once; a missing or broken file leaves it empty.
   void ParseLevelFile() const;
-  /// Parses level file text (the file format of "Levels/"); used by `ParseLevelFile`.
+  /// Parses level file text (the file format of "Levels/"); used by `ParseLevelFile`. A word that
+  /// cannot be played (empty, off the board, crossing another with a different letter) is left out
+  /// with a log line, so every word kept can be found; a file without wheel letters or with an
+  /// impossible board keeps no word.
   void ParseLevelText(const std::string& text) const;
 
   /// First word equal to `word` ignoring case (ä matches Ä), or null.
@@ -64,6 +73,9 @@ class LevelData {
   std::string Background() const;
   /// The background rule applied to any picture name (shared with house backgrounds).
   static std::string BackgroundPath(const std::string& backgroundIndex);
+
+ private:
+  void KeepPlayableWords(const std::string& file) const;
 };
 
 }  // namespace Quillo

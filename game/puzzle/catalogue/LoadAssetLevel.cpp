@@ -1,64 +1,32 @@
 #include "game/puzzle/catalogue/LoadAssetLevel.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Log.h"
 #include "engine/storage/Assets.h"
-#include "game/puzzle/catalogue/CatalogueJson.h"
+#include "game/puzzle/catalogue/CatalogueReader.h"
 
 namespace Quillo {
 
-using nlohmann::json;
-
 bool LoadAssetLevel::Load(const std::string& path) {
-  std::optional<std::string> text = engine::Assets::ReadText(path);
+  // One read into a buffer with room for the reader's padding, so the text is parsed in place.
+  std::optional<std::string> text = engine::Assets::ReadText(path, CatalogueReader::kPadding);
   if (!text) {
     engine::Log::Error("[Catalogue] Missing level catalogue asset: " + path);
     *this = LoadAssetLevel{};
     return false;
   }
-  return LoadFromText(*text);
+  return CatalogueReader::ReadAsset(*text, text->capacity(), *this);
 }
-
-namespace {
-void ReadPackList(const json& doc, const char* key, std::vector<HouseBuilding>& out) {
-  auto it = doc.find(key);
-  if (it == doc.end() || it->is_null()) {
-    engine::Log::Warning(std::string("[Catalogue] No pack list \"") + key + "\"");
-    return;
-  }
-  if (!it->is_array()) {
-    engine::Log::Error(std::string("[Catalogue] Pack list \"") + key + "\" is not a list");
-    return;
-  }
-  out.resize(it->size());
-  for (size_t i = 0; i < it->size(); ++i) CatalogueJson::FromJson((*it)[i], out[i], {key, long(i)});
-}
-
-void ReadLevelAsset(const json& doc, const char* key, PlexaroAssetLevel& out) {
-  auto it = doc.find(key);
-  if (it == doc.end() || it->is_null()) {
-    engine::Log::Warning(std::string("[Catalogue] No level items \"") + key + "\"");
-    return;
-  }
-  CatalogueJson::FromJson(*it, out, {key});
-  // The shipped file may leave the concatenation out to stay small.
-  if (out.allLevels.empty()) out.ConcatenateRanges();
-}
-}  // namespace
 
 bool LoadAssetLevel::LoadFromText(const std::string& text) {
-  *this = LoadAssetLevel{};
-  json doc = json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
-    engine::Log::Error("[Catalogue] Level catalogue asset is not a JSON object; the catalogue is empty");
-    return false;
-  }
-  ReadLevelAsset(doc, "plexaroAssetA", plexaroAssetA);
-  ReadLevelAsset(doc, "plexaroAssetB_1", plexaroAssetB_1);
-  ReadPackList(doc, "assetVerA", assetVerA);
-  ReadPackList(doc, "assetVerB", assetVerB);
-  return true;
+  return CatalogueReader::ReadAsset(text, text.capacity(), *this);
+}
+
+void LoadAssetLevel::ExpandSharedLevelItems() {
+  if (!levelItemsBFromA) return;
+  const auto from = plexaroAssetA.LevelItemLists();
+  const auto to = plexaroAssetB_1.LevelItemLists();
+  for (size_t i = 0; i < from.size(); ++i) *to[i].items = *from[i].items;
+  levelItemsBFromA = false;
 }
 
 std::optional<LevelData> LoadAssetLevel::GetLevelDataByLevel(int level, bool useGroupLevelB) const {

@@ -19,6 +19,17 @@ class LoadAssetLevel {
   PlexaroAssetLevel_B plexaroAssetB_1;
   std::vector<HouseBuilding> assetVerA;  // pack list of variant A
   std::vector<HouseBuilding> assetVerB;  // pack list of variant B
+  /// The file named variant A's level items for variant B instead of repeating them:
+  /// `plexaroAssetB_1` then holds only its own house files.
+  bool levelItemsBFromA = false;
+
+  /// The asset holding a variant's level items (`allLevels`, `Daily`, `DailyB`).
+  const PlexaroAssetLevel& LevelItems(bool variantB) const {
+    return variantB && !levelItemsBFromA ? plexaroAssetB_1 : plexaroAssetA;
+  }
+  /// Gives variant B its own copy of variant A's level items when it shares them (authoring
+  /// works on both variants whole).
+  void ExpandSharedLevelItems();
 
   /// Reads the asset at `path` (relative to the asset folder); false and empty lists when it is
   /// missing or not an object, with a log line. Opens no level file.

@@ -8,6 +8,21 @@ std::vector<std::vector<LevelsItem>*> PlexaroAssetLevel::RangeLists() {
           &Level_18001_21000, &Level_21001_24000, &Level_24001_27000};
 }
 
+std::array<PlexaroAssetLevel::NamedList, 12> PlexaroAssetLevel::LevelItemLists() {
+  return {{{"Level_1_3000", &Level_1_3000},
+           {"Level_3001_6000", &Level_3001_6000},
+           {"Level_6001_9000", &Level_6001_9000},
+           {"Level_9001_12000", &Level_9001_12000},
+           {"Level_12001_15000", &Level_12001_15000},
+           {"Level_15001_18000", &Level_15001_18000},
+           {"Level_18001_21000", &Level_18001_21000},
+           {"Level_21001_24000", &Level_21001_24000},
+           {"Level_24001_27000", &Level_24001_27000},
+           {"Daily", &Daily},
+           {"DailyB", &DailyB},
+           {"allLevels", &allLevels}}};
+}
+
 void PlexaroAssetLevel::ConcatenateRanges() {
   size_t n = 0;
   for (auto* list : RangeLists()) n += list->size();

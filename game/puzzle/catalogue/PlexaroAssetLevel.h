@@ -1,5 +1,6 @@
 #pragma once
 // Every shipped level item in shipping order, plus the daily lists and the house files.
+#include <array>
 #include <vector>
 
 #include "game/puzzle/catalogue/ItemDataBase.h"
@@ -28,6 +29,13 @@ class PlexaroAssetLevel {
 
   /// The concatenated level items.
   const std::vector<LevelsItem>& AllLevels() const { return allLevels; }
+  /// A level-item list with its field name.
+  struct NamedList {
+    const char* name;
+    std::vector<LevelsItem>* items;
+  };
+  /// Every level-item list (the nine ranges, `Daily`, `DailyB`, `allLevels`) with its field name.
+  std::array<NamedList, 12> LevelItemLists();
   /// The nine range lists in shipping order.
   std::vector<std::vector<LevelsItem>*> RangeLists();
   /// Rebuilds `allLevels` from the nine range lists.

@@ -17,6 +17,7 @@
 #include "game/puzzle/controller/CoinController.h"
 #include "game/puzzle/words/ExtraWords.h"
 #include "game/puzzle/wheel/LetterWheel.h"
+#include "game/puzzle/catalogue/CataloguePreload.h"
 #include "game/puzzle/catalogue/LevelCatalogue.h"
 #include "game/puzzle/controller/LevelSaveData.h"
 #include "game/puzzle/wheel/SelectedLetters.h"
@@ -49,8 +50,9 @@ struct CachedCatalogue {
   int variant = -1;  // pack-list variant numbered last (0 = A, 1 = B)
 };
 std::map<std::string, CachedCatalogue>& CatalogueCache() {
-  static std::map<std::string, CachedCatalogue> cache;
-  return cache;
+  // Never destroyed: freeing some 100,000 records at exit would only delay quitting.
+  static auto* cache = new std::map<std::string, CachedCatalogue>;
+  return *cache;
 }
 
 }  // namespace
@@ -63,7 +65,10 @@ const std::vector<int>& GameController::AnalyticsLevels() {
 
 engine::Signal<int, int>& GameController::OnLoadDataDone() { return LevelCatalogue::OnLoadDataDone; }
 
-void GameController::ClearCatalogueCache() { CatalogueCache().clear(); }
+void GameController::ClearCatalogueCache() {
+  CataloguePreload::Clear();
+  CatalogueCache().clear();
+}
 
 GameController::GameController() : catalogue_(std::make_shared<LevelCatalogue>()) {}
 
@@ -86,10 +91,17 @@ void GameController::Awake() {
 void GameController::LoadData() {
   const bool variantB = MyRemoteConfigGame::UseGroupLevelA.IsModeB();
   CachedCatalogue& cached = CatalogueCache()[loadAssetLevel];
-  if (!cached.catalogue) cached.catalogue = std::make_shared<LevelCatalogue>();
   if (!cached.loaded) {
     cached.loaded = true;
-    cached.catalogue->Load(loadAssetLevel);  // a missing or broken asset logs and stays empty
+    // Read and numbered at boot on a worker, or read here; a missing or broken asset logs and
+    // stays empty.
+    const CataloguePreload::Preloaded preloaded = CataloguePreload::Take(loadAssetLevel);
+    cached.catalogue = preloaded.catalogue;
+    if (cached.catalogue) cached.variant = int(preloaded.useGroupLevelB);
+    if (!cached.catalogue) {
+      cached.catalogue = std::make_shared<LevelCatalogue>();
+      cached.catalogue->Load(loadAssetLevel);
+    }
   }
   catalogue_ = cached.catalogue;
   if (cached.variant != int(variantB)) {

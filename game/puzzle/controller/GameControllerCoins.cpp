@@ -63,6 +63,7 @@ void GameController::GiveCoinsIAPBonusWord() {
 void GameController::GiveRewardWhenReachLevel13(int coins, int hint1) {
   SetCoins(Coins() + coins);
   SetCountingKeyHint1(CountingKeyHint1() + hint1);
+  RefreshHintButtons();  // the coin label is left to the caller's coin flight
 }
 
 void GameController::GiveRewardLevel(int coins, int hint1, int hintTarget) {

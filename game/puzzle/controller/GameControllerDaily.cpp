@@ -21,6 +21,7 @@
 #include "game/puzzle/wheel/SelectedLetters.h"
 #include "game/puzzle/words/ExtraWords.h"
 #include "game/puzzle/words/WordSubmission.h"
+#include "game/ui/CoinReward222WordPopup.h"
 #include "game/ui/UIController.h"
 
 namespace Quillo {
@@ -134,6 +135,7 @@ void GameController::OnWordSelectedDailyGame(const std::string& word) {
       WaitMinuteToAutoShowHint();
       if (UIController* ui = UIController::Instance()) ui->SetAutoHighlightButton();
       Play("word-correct");
+      CoinReward222WordPopup::AddWord();
       if (!DailyEventButton::IsItemMode()) {
         if (DailyEventUIGamePlay* bar = Bar()) bar->AddTime();
       } else if (item) {

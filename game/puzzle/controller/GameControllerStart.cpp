@@ -85,6 +85,16 @@ void GameController::StartLevel(HouseBuilding* pack, CategoryInfo* category, int
 }
 
 void GameController::StartLevel(HouseBuilding* pack, CategoryInfo* category, LevelData* level) {
+  // A level file that kept no word (its faults were logged as it was read) would show a board
+  // that can never be finished: the next level with words starts instead.
+  while (!IsDailyGame && level && level->Words().empty()) {
+    engine::Log::Error("[GameController] Level " + std::to_string(level->GameLevelNumber) +
+                       " has no word to find; starting the next level");
+    const ActiveLevel next = catalogue_->FindLevelByGameNumber(level->GameLevelNumber + 1);
+    pack = next.packInfo;
+    category = next.categoryInfo;
+    level = next.levelData;
+  }
   if (!level) return;
   ActiveLevel active{pack, category, level, nullptr};
   const std::string& id = level->Id();

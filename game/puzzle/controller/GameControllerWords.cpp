@@ -20,6 +20,7 @@
 #include "game/puzzle/board/WordBoardGrid.h"
 #include "game/puzzle/board/WordBoardList.h"
 #include "game/puzzle/words/WordSubmission.h"
+#include "game/ui/CoinReward222WordPopup.h"
 #include "game/ui/UIController.h"
 
 namespace Quillo {
@@ -146,6 +147,7 @@ void GameController::OnWordSelected(const std::string& word) {
       WaitMinuteToAutoShowHint();
       if (UIController* ui = UIController::Instance()) ui->SetAutoHighlightButton();
       Play("word-correct");
+      CoinReward222WordPopup::AddWord();
       SetCountPointMainAndBonusWordInGame(CountPointMainAndBonusWordInGame() + 1);
       ++TempCountPointWordMainGame;
       SetTempCountPointWordMainGameRank(TempCountPointWordMainGameRank() + 1);

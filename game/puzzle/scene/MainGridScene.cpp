@@ -26,6 +26,9 @@
 #include "game/puzzle/board/WordBoardGrid.h"
 #include "game/puzzle/board/WordBoardList.h"
 #include "game/puzzle/board/WordBoardView.h"
+#include "game/services/MyAdsManager.h"
+#include "game/services/RewardAdButton.h"
+#include "game/services/ads/AdPopups.h"
 #include "game/services/StorePopupSetup.h"
 #include "game/text/LanguagesManager.h"
 #include "game/time/GameData.h"
@@ -40,6 +43,7 @@
 #include "game/ui/MapScreen.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UiKit.h"
+#include "game/ui/gifts/GiftPopups.h"
 #include "game/ui/popups/BonusWordPopups.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -232,6 +236,7 @@ GameScreen* BuildGame(Object* screens, GameController* gc, UIController* ui) {
   dictionaryArea->Transform().Place({1, 0}, {170, 170}, {-50, 110});
   gc->dictionaryButton = BuildDictionaryButton(dictionaryArea);
   gc->tutorialShowIntro = TutorialShowIntro::Build(page);
+  ui->btnAdToReward = RewardAdButton::Build(page, {0.9f, 0.135f})->Owner();
 
   // Blocks every press on the page while a completed level winds down.
   Object* overlay = page->CreateChild("Overlay");
@@ -335,7 +340,9 @@ void Build(engine::Scene& scene) {
   popupsObject->Transform().Stretch();
   auto* popups = popupsObject->AddComponent<Vesk::PopupManager>();
   RegisterEndLevelPopups(*popups, popupsObject);
+  RegisterAdPopups(*popups, popupsObject);
   RegisterBonusWordPopups(*popups, popupsObject);
+  RegisterGiftPopups(*popups, popupsObject);
   RegisterHintDialogs(*popups, popupsObject);
   BuildDailyGame(home->buttonGroups.Get(), game->Owner(), gc, ui, *popups, popupsObject);
   BuildStore(scene, popupsObject, *popups);
@@ -343,6 +350,7 @@ void Build(engine::Scene& scene) {
 
   scene.Root()->AddChild(std::move(uiObject));
   scene.Root()->AddChild(std::move(controllerObject));
+  MyAdsManager::Build(scene);
 }
 
 void Register() {

@@ -15,6 +15,7 @@
 #include "game/puzzle/controller/GameController.h"
 #include "game/puzzle/controller/LevelSaveData.h"
 #include "game/services/GameAnalytics.h"
+#include "game/ui/popups/RewardCoinBonusWordV2Purchase.h"
 
 namespace Quillo {
 
@@ -54,7 +55,11 @@ void ExtraWords::SetCountExtra(int count) {
 
 int ExtraWords::maxCoinGetBonusWord() { return G::TestBonusFoundVer5.IsModeB() ? 50 : 100; }
 
-int ExtraWords::maxCountExtra() { return maxCoinGetBonusWord() / kCoinsPerWord; }
+int ExtraWords::maxCountExtra() {
+  // The bought jar holds more words than the watched payout, so its bar can fill.
+  if (PayoutPopupId() == RewardCoinBonusWordV2Purchase::kPopupId) return RewardCoinBonusWordV2Purchase::MaxBonusWord;
+  return maxCoinGetBonusWord() / kCoinsPerWord;
+}
 
 bool ExtraWords::IsFoundAWordExtra() { return engine::Prefs::Current().GetInt(kKeyFoundAWordExtra, 0) == 1; }
 

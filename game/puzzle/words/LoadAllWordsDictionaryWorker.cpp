@@ -1,6 +1,6 @@
 #include "game/puzzle/words/LoadAllWordsDictionaryWorker.h"
 
-#include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include <optional>
 #include <utility>
@@ -10,71 +10,6 @@
 #include "game/config/MyRemoteConfigGame.h"
 
 namespace Quillo {
-namespace {
-
-// Streams the document straight into the map: no intermediate JSON tree is built.
-class DictionarySax : public nlohmann::json_sax<nlohmann::json> {
- public:
-  explicit DictionarySax(WordDictionary& out) : out_(out) {}
-
-  bool null() override { return Skip(); }
-  bool boolean(bool) override { return Skip(); }
-  bool number_integer(number_integer_t) override { return Skip(); }
-  bool number_unsigned(number_unsigned_t) override { return Skip(); }
-  bool number_float(number_float_t, const string_t&) override { return Skip(); }
-  bool binary(binary_t&) override { return Skip(); }
-  bool string(string_t& value) override {
-    if (depth_ == 1) {
-      out_.Add(std::move(key_), std::move(value));
-      return true;
-    }
-    return Skip();
-  }
-  bool start_object(std::size_t) override {
-    if (depth_ == 0) isObject_ = true;
-    else if (depth_ == 1) ++skipped_;
-    ++depth_;
-    return true;
-  }
-  bool key(string_t& k) override {
-    if (depth_ == 1) key_ = std::move(k);
-    return true;
-  }
-  bool end_object() override {
-    --depth_;
-    return true;
-  }
-  bool start_array(std::size_t) override {
-    if (depth_ == 1) ++skipped_;
-    ++depth_;
-    return true;
-  }
-  bool end_array() override {
-    --depth_;
-    return true;
-  }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) override {
-    error_ = ex.what();
-    return false;
-  }
-
-  bool isObject_ = false;
-  int skipped_ = 0;
-  std::string error_;
-
- private:
-  // A scalar that is not a string: counted when it is a top-level value.
-  bool Skip() {
-    if (depth_ == 1) ++skipped_;
-    return true;
-  }
-  WordDictionary& out_;
-  std::string key_;
-  int depth_ = 0;
-};
-
-}  // namespace
-
 std::string LoadAllWordsDictionaryWorker::ChosenFile(const std::string& wordsFile,
                                                      const std::string& wordsFileVersionB) {
   return MyRemoteConfigGame::UseAnotherExtraWordFile.indexMode == 1 ? wordsFileVersionB : wordsFile;
@@ -103,20 +38,54 @@ bool LoadAllWordsDictionaryWorker::TakeIfStopped(WordDictionary& out) {
 }
 
 bool LoadAllWordsDictionaryWorker::Parse(const std::string& text, WordDictionary& out) {
+  namespace od = simdjson::ondemand;
   out.Clear();
+  // The text is read in place when its buffer has the parser's padding behind it, else copied once.
+  std::optional<simdjson::padded_string> copy;
+  simdjson::padded_string_view view(text.data(), text.size(), text.capacity());
+  if (text.capacity() < text.size() + simdjson::SIMDJSON_PADDING) {
+    copy.emplace(text.data(), text.size());
+    view = simdjson::padded_string_view(*copy);
+  }
   // About 45 bytes per entry in the shipped files; reserving avoids rehashing while filling.
   out.Reserve(text.size() / 45 + 16);
-  DictionarySax sax(out);
-  const bool ok = nlohmann::json::sax_parse(text, &sax);
-  if (!ok || !sax.isObject_) {
+  int skipped = 0;
+  std::string error;
+  od::parser parser;
+  od::document doc;
+  od::object words;
+  auto fail = [&](simdjson::error_code e) {
+    error = simdjson::error_message(e);
+    return false;
+  };
+  auto parse = [&] {
+    if (auto e = parser.iterate(view).get(doc)) return fail(e);
+    if (auto e = doc.get_object().get(words)) {
+      if (e == simdjson::INCORRECT_TYPE) error = "the dictionary is not a JSON object";
+      else error = simdjson::error_message(e);
+      return false;
+    }
+    for (auto field : words) {
+      std::string_view key, value;
+      if (auto e = field.unescaped_key().get(key)) return fail(e);
+      od::value v;
+      if (auto e = field.value().get(v)) return fail(e);
+      if (auto e = v.get_string().get(value)) {
+        if (e != simdjson::INCORRECT_TYPE) return fail(e);
+        ++skipped;  // a value that is not a text; the parser skips it
+        continue;
+      }
+      out.Add(std::string(key), std::string(value));
+    }
+    return true;
+  };
+  if (!parse()) {
     out.Clear();
-    engine::Log::Error("[Dictionary] Parse Json False " +
-                       (sax.error_.empty() ? std::string("the dictionary is not a JSON object") : sax.error_));
+    engine::Log::Error("[Dictionary] Parse Json False " + error);
     return false;
   }
-  if (sax.skipped_ > 0)
-    engine::Log::Warning("[Dictionary] Skipped " + std::to_string(sax.skipped_) +
-                         " entries whose value is not a string");
+  if (skipped > 0)
+    engine::Log::Warning("[Dictionary] Skipped " + std::to_string(skipped) + " entries whose value is not a string");
   return true;
 }
 
@@ -124,7 +93,7 @@ void LoadAllWordsDictionaryWorker::Begin() {
   allWordsDic.Clear();
   if (wordFileContents.empty() && !wordFilePath.empty()) {
     // ReadText only touches lock-guarded state (the asset folder and the load counter).
-    std::optional<std::string> text = engine::Assets::ReadText(wordFilePath);
+    std::optional<std::string> text = engine::Assets::ReadText(wordFilePath, simdjson::SIMDJSON_PADDING);
     if (text) wordFileContents = std::move(*text);
   }
 }

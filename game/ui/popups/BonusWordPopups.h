@@ -1,6 +1,6 @@
 #pragma once
-// The dialogs of the bonus words and the dictionary: the two payout dialogs, the word lists and
-// the notice shown instead of them without a connection.
+// The dialogs of the bonus words and the dictionary: the payout dialogs, the bought jar, the word
+// lists and the notice shown instead of them without a connection.
 namespace engine {
 class Object;
 }
@@ -10,8 +10,8 @@ class PopupManager;
 
 namespace Quillo {
 
-/// Builds "RewardCoinBonusWordNew", "RewardCoinBonusWordNewV2", "ExtraWordPopup", "DictionaryPopup"
-/// and "NoInternet" under `popupParent` and registers them with `manager` (before its placeholders).
+/// Builds "RewardCoinBonusWordNew", "RewardCoinBonusWordNewV2", "RewardCoinBonusWordV2Purchase",
+/// "ExtraWordPopup", "DictionaryPopup" and "NoInternet" under `popupParent` and registers them with `manager` (before its placeholders).
 void RegisterBonusWordPopups(Vesk::PopupManager& manager, engine::Object* popupParent);
 
 }  // namespace Quillo

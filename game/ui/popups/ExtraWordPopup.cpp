@@ -12,6 +12,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/services/GameAnalytics.h"
 #include "game/puzzle/controller/GameController.h"
 #include "game/text/LanguagesManager.h"
 #include "game/ui/EndLevelPopups.h"
@@ -26,6 +27,8 @@ using engine::Object;
 constexpr engine::Vec2 kCard{900, 1400};
 constexpr engine::Vec2 kRow{740, 112};
 constexpr const char* kRowName = "WordItem";
+constexpr const char* kReportFlag = "\xF0\x9F\x9A\xA9";  // triangular flag
+constexpr const char* kReportedTick = "\xE2\x9C\x85";    // check mark button
 
 }  // namespace
 
@@ -62,6 +65,7 @@ void ExtraWordPopup::BuildLook(ExtraWordPopup* popup) {
   scroll->content = column;
   scroll->viewport = view;
   popup->content = column;
+  popup->listGroup = view;
 
   // The meaning of a word, over the list until its OK button is pressed.
   Object* panel = frame.card->CreateChild("MeaningPanel");
@@ -74,6 +78,18 @@ void ExtraWordPopup::BuildLook(ExtraWordPopup* popup) {
   popup->buttonMeaningOk = Look::AddButton(panel, "ButtonMeaningOK", "Key.UI.Ok", {0.5f, 0.88f}, {420, 130});
   panel->SetActive(false);
   popup->meaningPanel = panel;
+
+  // The report question: which word, then report or back to the list.
+  Object* report = frame.card->CreateChild("ReportPanel");
+  report->Transform().Stretch(40, 130, 40, 40);
+  Look::AddEmoji(report, "Flag", kReportFlag, {0.5f, 0.2f}, 150);
+  popup->textReport =
+      Look::AddText(report, "TextReport", "", 50, {0.5f, 0.45f}, {kCard.x - 180, 400}, Look::kInk, false);
+  popup->textReport->wrap = true;
+  popup->buttonReportSend = Look::AddButton(report, "ButtonReportSend", "Key.Report.Send", {0.5f, 0.72f}, {480, 130});
+  popup->buttonReportCancel = Look::AddButton(report, "ButtonReportCancel", "Key.UI.Cancel", {0.5f, 0.86f}, {480, 130});
+  report->SetActive(false);
+  popup->reportPanel = report;
   root->SetActive(false);
 }
 
@@ -82,6 +98,8 @@ void ExtraWordPopup::Awake() {
   wired_ = true;
   if (engine::Button* b = buttonClose.Get()) b->onClick.Connect(LifeWatch(), [this] { Hide(true); });
   if (engine::Button* b = buttonMeaningOk.Get()) b->onClick.Connect(LifeWatch(), [this] { HideMeaning(); });
+  if (engine::Button* b = buttonReportSend.Get()) b->onClick.Connect(LifeWatch(), [this] { ReportEvent(); });
+  if (engine::Button* b = buttonReportCancel.Get()) b->onClick.Connect(LifeWatch(), [this] { HideReport(); });
 }
 
 void ExtraWordPopup::OnShowing(const Vesk::ValueList& inData) {
@@ -92,6 +110,8 @@ void ExtraWordPopup::OnShowing(const Vesk::ValueList& inData) {
   if (engine::Text* t = textTitle.Get())
     t->SetText(isTappable ? LanguagesManager::TEXT_TITLE_EXTRA_AND_MAIN_WORD_POPUP()
                           : LanguagesManager::TEXT_TITLE_EXTRA_POPUP());
+  reportedWords.clear();
+  HideReport();
   HideMeaning();
   ClearRows();
   for (int i = 0; i < int(words.size()); ++i) AddRow(i);
@@ -130,6 +150,13 @@ void ExtraWordPopup::AddRow(int index) {
   Object* look = Look::AddRounded(row, "ButtonDictionary", {0.9f, 0.5f}, {88, 88}, Color::White(), 44)->Owner();
   Look::AddEmoji(look, "Icon", "\xF0\x9F\x93\x96", {0.5f, 0.5f}, 60);  // open book
   look->SetActive(isTappable);
+
+  engine::Button* report = WordPopupLook::AddRoundButton(row, "ButtonReport", "", {0.77f, 0.5f}, {}, 88);
+  report->Owner()->Find("Label")->SetActive(false);
+  Look::AddEmoji(report->Owner(), "Icon", kReportFlag, {0.5f, 0.5f}, 56);
+  Look::AddEmoji(report->Owner(), "Tick", kReportedTick, {0.5f, 0.5f}, 56);
+  ShowReported(report, reportedWords.count(word) > 0);
+  report->onClick.Connect(LifeWatch(), [this, index] { OnButtonReportClick(index); });
   if (isTappable) {
     face->raycastTarget = true;
     auto* button = row->AddComponent<engine::Button>();
@@ -170,6 +197,48 @@ void ExtraWordPopup::HideMeaning() {
   if (engine::Button* b = buttonClose.Get()) b->Owner()->SetActive(true);
 }
 
+void ExtraWordPopup::ShowReported(engine::Button* report, bool reported) {
+  report->interactable = !reported;
+  report->Owner()->Find("Icon")->SetActive(!reported);
+  report->Owner()->Find("Tick")->SetActive(reported);
+}
+
+void ExtraWordPopup::OnButtonReportClick(int index) {
+  if (index < 0 || index >= int(words.size())) return;
+  reportIndex = index;
+  if (engine::Text* t = textReport.Get())
+    t->SetText(LanguagesManager::Text("Key.Report.Content", {words[size_t(index)]}));
+  if (Object* l = listGroup.Get()) l->SetActive(false);
+  if (Object* p = reportPanel.Get()) p->SetActive(true);
+  if (engine::Button* b = buttonClose.Get()) b->Owner()->SetActive(false);
+}
+
+void ExtraWordPopup::ReportEvent() {
+  if (reportIndex < 0 || reportIndex >= int(words.size())) return;
+  const std::string word = words[size_t(reportIndex)];
+  GameAnalytics::LogEventMultiParam("WordReport", {{"reported_word", word}});
+  engine::Log::Info("[ExtraWordPopup] Reported " + word);
+  reportedWords.insert(word);
+  // The row's flag becomes a tick, so the same word is not sent twice in one opening.
+  if (Object* column = content.Get()) {
+    int shown = 0;
+    for (size_t i = 0; i < column->ChildCount(); ++i) {
+      Object* row = column->Child(i);
+      if (!row->ActiveSelf()) continue;
+      if (shown++ != reportIndex) continue;
+      if (Object* b = row->Find("ButtonReport")) ShowReported(b->GetComponent<engine::Button>(), true);
+    }
+  }
+  HideReport();
+}
+
+void ExtraWordPopup::HideReport() {
+  reportIndex = -1;
+  if (Object* p = reportPanel.Get()) p->SetActive(false);
+  if (Object* l = listGroup.Get()) l->SetActive(true);
+  if (engine::Button* b = buttonClose.Get()) b->Owner()->SetActive(true);
+}
+
 void ExtraWordPopup::OnCloned(const engine::CloneMap& map) {
   Popup::OnCloned(map);
   textTitle.Remap(map);
@@ -178,6 +247,11 @@ void ExtraWordPopup::OnCloned(const engine::CloneMap& map) {
   meaningPanel.Remap(map);
   textMeaning.Remap(map);
   buttonMeaningOk.Remap(map);
+  listGroup.Remap(map);
+  reportPanel.Remap(map);
+  textReport.Remap(map);
+  buttonReportSend.Remap(map);
+  buttonReportCancel.Remap(map);
   wired_ = false;
 }
 

@@ -113,6 +113,7 @@ TEST_F(SaveTest, ADailyGameOfTheOldModeIsNeverSaved) {
   controller->coins = 77;
   engine::Runtime::BroadcastPause(true);
   EXPECT_NE(ReadFile(SavePath()).find("\"coins\":77"), std::string::npos);
+  SaveManager::isDailyGame = nullptr;  // it reads this test's local: never let a later test call it
 }
 
 TEST_F(SaveTest, EntriesAreReadOnceAndMissingOnesAreNone) {

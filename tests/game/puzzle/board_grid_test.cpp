@@ -169,13 +169,16 @@ TEST_F(BoardTest, BadLevelsAreLoggedAndLeaveAnEmptyBoard) {
   EXPECT_TRUE(log.Contains("Setup without a level"));
   EXPECT_EQ(grid->Rows(), 0);
 
-  // A word running off the board keeps the cells that fit.
-  auto broken = Level(2, 2, {{"ABC", false, 0, 0}});
+  // The board's own defences, for records that did not come through the level file reader (which
+  // leaves such words out): a word running off the board keeps the cells that fit.
+  auto broken = Level(2, 3, {{"ABC", false, 0, 0}});
+  broken->boardCols = 2;
   grid->Setup(Active(*broken));
   EXPECT_TRUE(log.Contains("leaves the board"));
   EXPECT_NE(grid->GetCellByIndex(0, 1), nullptr);
 
-  auto sizeless = Level(0, 0, {{"AB", false, 0, 0}});
+  auto sizeless = Level(1, 2, {{"AB", false, 0, 0}});
+  sizeless->boardRows = sizeless->boardCols = 0;
   grid->Setup(Active(*sizeless));
   EXPECT_TRUE(log.Contains("has no board size"));
   EXPECT_TRUE(grid->GetWordGridCells(Word(*sizeless, "AB")).empty());

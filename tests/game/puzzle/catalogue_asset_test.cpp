@@ -108,6 +108,41 @@ TEST(CatalogueLoadAsset, WrongFieldTypesAreLoggedAndKeepDefaults) {
     EXPECT_TRUE(log.Contains(fragment)) << fragment;
 }
 
+TEST(CatalogueLoadAsset, VariantBTakesTheLevelItemsOfVariantAOnceNamed) {
+  const std::string a = R"("plexaroAssetA":{"Level_1_3000":[{"Level":1,"File":"k1.json","Rewarding":"5 coins"}],
+      "Daily":[{"Level":1,"File":"d1.json"}],"Houses":[{"Level":1,"File":"house_a.json"}]})";
+  struct Case {
+    const char* b;
+    size_t levels;  // level items variant B ends up with
+    const char* logged;
+  };
+  const Case cases[] = {
+      {R"({"levelItemsFrom":"plexaroAssetA","Houses":[{"Level":1,"File":"house_b.json"}]})", 1, nullptr},
+      {R"({"levelItemsFrom":"plexaroAssetC","Houses":[{"Level":1,"File":"house_b.json"}]})", 0,
+       "no level items \"plexaroAssetC\" to share"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.b);
+    Quillo::LoadAssetLevel asset;
+    engine::Log::Capture log;
+    ASSERT_TRUE(asset.LoadFromText("{" + a + ",\"plexaroAssetB_1\":" + c.b + "}"));
+    const Quillo::PlexaroAssetLevel& b = asset.LevelItems(true);
+    ASSERT_EQ(b.allLevels.size(), c.levels);
+    EXPECT_EQ(b.Daily.size(), c.levels);
+    if (c.levels) {
+      EXPECT_EQ(b.allLevels[0].TextFile, "k1");
+      EXPECT_EQ(b.allLevels[0].Rewarding, "5 coins");
+    }
+    ASSERT_EQ(asset.plexaroAssetB_1.Houses.size(), 1u);  // the house files stay variant B's own
+    EXPECT_EQ(asset.plexaroAssetB_1.Houses[0].TextFile, "house_b");
+    EXPECT_EQ(asset.plexaroAssetA.Houses[0].TextFile, "house_a");
+    if (c.logged) EXPECT_TRUE(log.Contains(c.logged));
+    // Authoring works on whole variants: B then holds its own copy.
+    asset.ExpandSharedLevelItems();
+    EXPECT_EQ(asset.plexaroAssetB_1.allLevels.size(), c.levels);
+  }
+}
+
 TEST_F(CatalogueFixture, LevelDataByLevelScansTheChosenPackList) {
   std::optional<Quillo::LevelData> a = catalogue.loadAssetLevel.GetLevelDataByLevel(5, false);
   ASSERT_TRUE(a.has_value());

@@ -150,7 +150,7 @@ TEST_F(CatalogueLevelFileTest, BadFilesLeaveAnEmptyLoadedLevel) {
     EXPECT_TRUE(log.Contains(c.logged));
   }
   // A field of the wrong type is logged; the rest of the file still counts.
-  LevelData l = Load(R"({"id":7,"type":0,"letters":"AB","words":[{"word":"AB","rowIndex":"1"}, 3]})");
+  LevelData l = Load(R"({"id":7,"type":0,"letters":"AB","rowCount":1,"colCount":2,"words":[{"word":"AB","rowIndex":"1"}, 3]})");
   engine::Log::Capture log;
   EXPECT_EQ(l.Letters(), "AB");
   EXPECT_EQ(l.Id(), "");
@@ -158,6 +158,49 @@ TEST_F(CatalogueLevelFileTest, BadFilesLeaveAnEmptyLoadedLevel) {
   EXPECT_EQ(l.Words()[0].BoardRowStartIndex, 0);
   EXPECT_TRUE(log.Contains("\"id\" is not a string"));
   EXPECT_TRUE(log.Contains("\"rowIndex\" is not a whole number"));
+}
+
+TEST_F(CatalogueLevelFileTest, OnlyWordsThatCanBeFoundAreKept) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::string> kept;
+    const char* logged;
+  };
+  // EIS across row 0, SIE down from its S; the cases break one thing each.
+  auto grid = [](const std::string& letters, int rows, int cols, const std::string& extra) {
+    return R"({"id":"t","type":0,"letters":")" + letters + R"(","rowCount":)" + std::to_string(rows) +
+           R"(,"colCount":)" + std::to_string(cols) +
+           R"(,"words":[{"word":"EIS","rowIndex":0,"colIndex":0,"coinIndices":[0,7,-1]},)"
+           R"({"word":"SIE","vertical":true,"rowIndex":0,"colIndex":2})" + extra + "]}";
+  };
+  const Case cases[] = {
+      {"whole", grid("EIS", 3, 3, ""), {"EIS", "SIE"}, ""},
+      {"off the board", grid("EIS", 3, 3, R"(,{"word":"SEI","rowIndex":2,"colIndex":1})"), {"EIS", "SIE"}, "off its board"},
+      {"crossing on another letter", grid("EIS", 3, 3, R"(,{"word":"SEI","vertical":true,"rowIndex":0,"colIndex":0})"),
+       {"EIS", "SIE"}, "on a different letter"},
+      {"empty word", grid("EIS", 3, 3, R"(,{"word":"","rowIndex":1,"colIndex":0})"), {"EIS", "SIE"}, "an empty word"},
+      {"no wheel letters", grid("", 3, 3, ""), {}, "0 wheel letters"},
+      {"a giant board", grid("EIS", 100000, 3, ""), {}, "a board of 100000 x 3"},
+      {"spelled only by hints", grid("EI", 3, 3, ""), {"EIS", "SIE"}, "which the wheel's letters do not spell"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LevelData l = Load(c.text);
+    engine::Log::Capture log;
+    EXPECT_EQ(WordsOf(l), c.kept);
+    if (*c.logged) EXPECT_TRUE(log.Contains(c.logged));
+    else EXPECT_FALSE(log.Contains("Level file"));
+    if (!c.kept.empty()) EXPECT_EQ(l.GetLevelWordData("EIS")->CoinIndices, std::vector<int>{0});
+  }
+
+  // Thousands of words: the first ones are kept, and quickly.
+  std::string many = R"({"id":"t","type":1,"letters":"AB","words":[)";
+  for (int i = 0; i < 5000; ++i) many += std::string(i ? "," : "") + R"({"word":"AB"})";
+  LevelData l = Load(many + "]}");
+  engine::Log::Capture log;
+  EXPECT_EQ(l.Words().size(), LevelData::kMaxWords);
+  EXPECT_TRUE(log.Contains("only the first 64 are kept"));
 }
 
 TEST(CatalogueLevelBackground, PictureNameRule) {

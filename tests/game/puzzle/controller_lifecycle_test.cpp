@@ -7,6 +7,7 @@
 
 #include "controller_fixture.h"
 #include "engine/core/Object.h"
+#include "game/services/ads/AdNetwork.h"
 #include "game/puzzle/wheel/LetterWheel.h"
 #include "game/puzzle/wheel/SelectedLetters.h"
 #include "game/ui/CoinRewardSpecialPopup1.h"
@@ -216,6 +217,7 @@ TEST_F(ControllerTest, InTheNextLevelModeThePlayerPlaysOnUntilACategoryOrTheGame
 }
 
 TEST_F(ControllerTest, TheBackKeyLeavesALevelButWaitsWhileACompletedLevelWindsDown) {
+  prefs.SetInt(Quillo::Ads::AdNetwork::kKeyConsent, 1);  // answered before: the ad question takes no key
   GameController* gc = StartGame();
   const std::string id = gc->CurrentActiveLevel.levelData->Id();
   engine::Input::PressBack();

@@ -69,7 +69,8 @@ TEST(PurchaseSettings, ShippedAssetSellsEveryPackWithAGrant) {
   for (const IAPItemData& p : s.listPack) {
     const IAPGrantData* g = s.GrantOf(p.productID);
     ASSERT_NE(g, nullptr) << p.productID;
-    EXPECT_GT(g->coins, 0) << p.productID;
+    // The bonus-word jar pays for the words it holds, not a fixed amount.
+    if (g->grant != "GiveCoinsIAPBonusWord") EXPECT_GT(g->coins, 0) << p.productID;
     EXPECT_GT(p.price, 0) << p.productID;
   }
 }
