@@ -388,6 +388,8 @@ void UIController::ShowUIDailyGamePlay(bool isDailyGame) {
     LevelCaptionOf(t)->SetActive(!isDailyGame);  // the daily top bar takes the caption's place
   }
   if (engine::Object* r = rankingButton.Get()) r->SetActive(!isDailyGame);
+  // No coins are earned in the daily game, so the coins-for-a-video button leaves the board.
+  if (engine::Object* ad = btnAdToReward.Get()) ad->SetActive(!isDailyGame);
   if (DailyEventUIGamePlay* bar = DailyEventUIGamePlay::instance) bar->Prepare(isDailyGame);
 }
 
