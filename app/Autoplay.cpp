@@ -12,6 +12,7 @@
 #include "game/services/ads/AdNetwork.h"
 #include "game/framework/ScreenManager.h"
 #include "game/puzzle/controller/GameController.h"
+#include "game/puzzle/wheel/LetterText.h"
 #include "game/puzzle/wheel/LetterWheel.h"
 #include "game/puzzle/catalogue/LevelData.h"
 #include "game/puzzle/controller/LevelSaveData.h"
@@ -23,6 +24,8 @@ namespace lettrova {
 namespace {
 
 using Quillo::GameController;
+
+AutoplayInput gInput = AutoplayInput::Swipe;  // for the run in progress
 
 void Tap(engine::App& app, engine::Vec2 p) {
   app.Pointer(engine::InputType::PointerDown, p);
@@ -103,6 +106,17 @@ bool ReachLevel(engine::App& app, int number) {
   return Playing(number);
 }
 
+// Types the word in lower case and presses Enter, as a player at a keyboard does.
+bool Type(engine::App& app, const std::string& word, std::string* error) {
+  Quillo::TypeResult typed;
+  if (!Quillo::TypeOnWheel(app, Quillo::LetterText::ToLowerUtf8(word), {}, true, typed, error)) return false;
+  if (!typed.rejected.empty()) {
+    *error = "the wheel did not take the typed letter '" + typed.rejected.front() + "'";
+    return false;
+  }
+  return true;
+}
+
 bool Swipe(engine::App& app, const std::string& word, std::string* error) {
   GameController* gc = GameController::Instance();
   Quillo::LetterWheel* wheel = gc ? gc->letterWheel.Get() : nullptr;
@@ -110,6 +124,7 @@ bool Swipe(engine::App& app, const std::string& word, std::string* error) {
     *error = "no letter wheel";
     return false;
   }
+  if (gInput == AutoplayInput::Keys) return Type(app, word, error);
   for (int i = 0; i < 120 && wheel->isAnimatingLetters; ++i) app.Step(1);
   const std::vector<engine::Vec2> path = Quillo::SwipePathFor(*wheel, word, error);
   if (path.empty()) return false;
@@ -207,7 +222,8 @@ bool PlayLevel(engine::App& app, int number, int& swiped, std::string* why) {
 
 }  // namespace
 
-AutoplayResult Autoplay(engine::App& app, int levels, std::ostream* out) {
+AutoplayResult Autoplay(engine::App& app, int levels, std::ostream* out, AutoplayInput input) {
+  gInput = input;
   AutoplayResult result;
   const auto start = std::chrono::steady_clock::now();
   // The loading scene runs first; the controller (and the saved progress) exists only once the

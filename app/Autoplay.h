@@ -22,9 +22,13 @@ struct AutoplayResult {
   bool Ok() const { return error.empty(); }
 };
 
+/// How the headless player spells its words: swiping on the wheel, or typing them (lower case,
+/// one key a frame, then Enter) through the keyboard path.
+enum class AutoplayInput { Swipe, Keys };
+
 /// Plays `levels` levels from where the player stands on the started game in `app`, writing one
 /// line per level and a summary to `out` (may be null).
-AutoplayResult Autoplay(engine::App& app, int levels, std::ostream* out);
+AutoplayResult Autoplay(engine::App& app, int levels, std::ostream* out, AutoplayInput input = AutoplayInput::Swipe);
 
 /// What a daily-game autoplay run did.
 struct DailyAutoplayResult {

@@ -23,6 +23,7 @@
 #include "game/services/PushMessaging.h"
 #include "game/services/ServicesCore.h"
 #include "game/services/ads/AdsDriverCommands.h"
+#include "game/ui/settings/SettingsDriverCommands.h"
 
 namespace lettrova {
 
@@ -31,7 +32,8 @@ bool ParseGameOptions(std::vector<std::string>& args, GameOptions& options, std:
   std::vector<std::string> rest;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg != "--scene" && arg != "--autoplay" && arg != "--autoplay-daily" && arg != "--daily-variant") {
+    if (arg != "--scene" && arg != "--autoplay" && arg != "--autoplay-daily" && arg != "--daily-variant" &&
+        arg != "--autoplay-input") {
       rest.push_back(arg);
       continue;
     }
@@ -51,6 +53,14 @@ bool ParseGameOptions(std::vector<std::string>& args, GameOptions& options, std:
         return false;
       }
       options.dailyVariant = value == "A" ? 0 : 1;
+      continue;
+    }
+    if (arg == "--autoplay-input") {
+      if (value != "swipe" && value != "keys") {
+        if (error) *error = "--autoplay-input is swipe or keys, not " + value;
+        return false;
+      }
+      options.autoplayTypes = value == "keys";
       continue;
     }
     char* end = nullptr;
@@ -82,6 +92,7 @@ void RegisterGameDriverCommands() {
   Quillo::RegisterAdsDriverCommands();
   Quillo::RegisterIAPDriverCommands();
   Quillo::RegisterAnalyticsDriverCommands();
+  Quillo::RegisterSettingsDriverCommands();
 }
 
 void StartRemoteConfig() {

@@ -16,10 +16,13 @@ struct GameOptions {
   int autoplayDailyDays = 0;
   /// The daily game's variant for this run ("--daily-variant A|B": 0 or 1); -1: as built.
   int dailyVariant = -1;
+  /// How the headless player spells words ("--autoplay-input swipe|keys").
+  bool autoplayTypes = false;
 };
 
-/// Takes "--scene NAME", "--autoplay N" (N > 0), "--remote-config URL", "--time-server URL",
-/// "--services ok|fail", "--analytics-url URL", "--ads FILL" and "--ads-value MICROS" out of `args` (the
+/// Takes "--scene NAME", "--autoplay N" (N > 0), "--autoplay-input swipe|keys", "--remote-config URL",
+/// "--time-server URL", "--services ok|fail", "--analytics-url URL", "--ads FILL" and "--ads-value MICROS"
+/// out of `args` (the
 /// service settings are applied at once); false with `error` set when an option lacks its value
 /// or `args` keeps an unknown option.
 bool ParseGameOptions(std::vector<std::string>& args, GameOptions& options, std::string* error);

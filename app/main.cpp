@@ -24,7 +24,10 @@ int main(int argc, char** argv) {
   if (!lettrova::StartGame(game)) return 1;
   if (game.autoplayLevels > 0 || game.autoplayDailyDays > 0) {
     bool ok = true;
-    if (game.autoplayLevels > 0) ok = lettrova::Autoplay(app, game.autoplayLevels, &std::cout).Ok();
+    if (game.autoplayLevels > 0)
+      ok = lettrova::Autoplay(app, game.autoplayLevels, &std::cout,
+                              game.autoplayTypes ? lettrova::AutoplayInput::Keys : lettrova::AutoplayInput::Swipe)
+               .Ok();
     if (ok && game.autoplayDailyDays > 0) ok = lettrova::AutoplayDaily(app, game.autoplayDailyDays, &std::cout).Ok();
     app.Quit();
     return ok ? 0 : 1;

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Makes the README's screenshots (docs/screenshots/) through the scripted driver: the loading
 # scene, a level in play, the end-of-level popup, the main screen, the store with its test-purchase
-# confirmation, bonus words in play, the reward box, the question before a paid hint, the level
-# list of a player who has played 30 levels and the level-13 and 222-word gifts (these without ad
-# fill), then the ads: the consent question, the banner, a rewarded video and an interstitial.
+# confirmation, bonus words in play, a word being typed, the reward box, the question before a paid hint, the settings,
+# the level list of a player who has played 30 levels and the level-13 and 222-word gifts (these
+# without ad fill), then the ads: the consent question, the banner, a rewarded video and an
+# interstitial.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j"$(nproc)" --target lettrova >/dev/null
+cmake --build build -j3 --target lettrova >/dev/null
 out=docs/screenshots
 mkdir -p "$out"
 data=$(mktemp -d)
@@ -54,6 +55,10 @@ drive() {
   echo '{"cmd":"swipe","word":"IHR"}'
   echo '{"cmd":"advance","seconds":3}'
   shot bonus_words
+  echo '{"cmd":"type","text":"rei"}'  # a word being typed: the same line and tiles as a swipe
+  echo '{"cmd":"advance","seconds":0.5}'
+  shot typing
+  echo '{"cmd":"type","keys":["escape"]}'
   echo '{"cmd":"start_level","number":25}'
   echo '{"cmd":"advance","seconds":1}'
   echo '{"cmd":"complete_level"}'
@@ -67,6 +72,13 @@ drive() {
   echo '{"cmd":"hint","kind":"random"}'  # a paid one asks first
   echo '{"cmd":"advance","seconds":0.5}'
   shot hint_bought
+  echo '{"cmd":"key","key":"back"}'
+  echo '{"cmd":"advance","seconds":0.5}'
+  echo '{"cmd":"tap_node","name":"SettingsButton"}'  # the gear beside the back arrow
+  echo '{"cmd":"advance","seconds":0.5}'
+  echo '{"cmd":"tap_node","name":"SoundToggle"}'
+  echo '{"cmd":"advance","seconds":0.5}'
+  shot settings
   echo '{"cmd":"quit"}'
 } | drive "$data" --ads nofill
 # The level list opens at the player's pack: play 30 levels first, then open it from home.

@@ -10,7 +10,7 @@ enum class InputType {
   PointerDown,  // mouse button / finger pressed at `pos`
   PointerMove,  // pointer moved to `pos`
   PointerUp,    // released at `pos`
-  Back,         // the device back key (Escape)
+  Back,         // the device back key (Escape; a keyboard handler may take it first)
   Pause,        // app sent to background (window minimised or left)
   Resume,       // app back in front
   Quit,         // window closed
@@ -18,6 +18,7 @@ enum class InputType {
   TextInput,    // typed text in `text` (UTF-8), for text fields
   KeyBackspace, // delete one character before the caret
   KeyEnter,     // confirm a text field
+  ToggleFullscreen,  // F11 or Alt+Enter: window to fullscreen and back
 };
 
 /// One event; `pos` in output pixels for pointer events.

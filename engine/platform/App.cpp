@@ -23,12 +23,14 @@
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Network.h"
 #include "engine/platform/Window.h"
+#include "engine/platform/WindowPlacement.h"
 #include "engine/render/FrameSignature.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
@@ -81,6 +83,7 @@ AppOptions ParseAppOptions(int argc, char** argv) {
       if (!ParseSize(v, w, h)) {
         o.error = "--size wants WIDTHxHEIGHT";
       } else {
+        o.sizeGiven = true;
         o.windowWidth = o.shotWidth = w;
         o.windowHeight = o.shotHeight = h;
       }
@@ -135,8 +138,17 @@ bool App::Init() {
     Clock::SetCurrent(virtualClock_.get());
     SetCurrentAudio(&services_->silent);
   } else {
-    services_->window = Window::Create("Lettrova", options_.windowWidth, options_.windowHeight);
+    WindowPlacement wanted;
+    wanted.width = options_.windowWidth;
+    wanted.height = options_.windowHeight;
+    WindowPlacement placement = LoadWindowPlacement(services_->prefs, wanted);
+    if (options_.sizeGiven) {
+      placement.width = wanted.width;
+      placement.height = wanted.height;
+    }
+    services_->window = Window::Create("Lettrova", placement);
     if (!services_->window) return false;
+    Selectable::SetHoverLook(true);  // a mouse hovers; touches and the driver do not
     services_->audio = CreateSdlAudio();
     SetCurrentAudio(services_->audio ? services_->audio.get() : &services_->silent);
   }
@@ -196,6 +208,11 @@ void App::Frame(float dt, bool render) {
   if (render) RenderFrame();
 }
 
+void App::UpdateCursor() {
+  if (!services_->window) return;
+  services_->window->SetCursor(Selectable::UnderPointer() ? CursorShape::Hand : CursorShape::Arrow);
+}
+
 void App::Step(int frames) {
   for (int i = 0; i < frames && !quit_; ++i) {
     if (paused_) {
@@ -239,6 +256,7 @@ void App::Quit() {
   if (quit_) return;
   Log::Info("[App] Quit");
   Runtime::BroadcastQuit();
+  if (services_->window) SaveWindowPlacement(services_->prefs, services_->window->Placement());
   Prefs::Current().Flush();
   quit_ = true;
   Driver::RequestStop();
@@ -259,14 +277,17 @@ void App::HandleEvent(const InputEvent& e) {
     case InputType::PointerUp:
       Pointer(e.type, UiCanvas::PixelsToCanvas(e.pos));
       break;
-    case InputType::Back: PressBack(); break;
     case InputType::Pause: Pause(); break;
     case InputType::Resume: Resume(); break;
     case InputType::Quit: Quit(); break;
+    case InputType::Back:
     case InputType::TextInput:
     case InputType::KeyBackspace:
     case InputType::KeyEnter:
-      EventSystem::HandleInput(e);
+      EventSystem::HandleInput(e);  // Escape clears a typed word first, else it is the back key
+      break;
+    case InputType::ToggleFullscreen:
+      if (services_->window) services_->window->ToggleFullscreen();
       break;
     case InputType::Resized: break;
   }
@@ -314,6 +335,7 @@ int App::Run() {
     if (d.draw) RenderFrame();
     forced = false;
     waitMs = d.waitMs;
+    UpdateCursor();
   }
   return 0;
 }

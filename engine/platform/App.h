@@ -23,6 +23,7 @@ struct AppOptions {
   bool seedGiven = false;
   uint64_t seed = 0;
   int windowWidth = 540, windowHeight = 960;  // window size in pixels
+  bool sizeGiven = false;                     // --size given: it wins over the last window size
   int shotWidth = 540, shotHeight = 960;      // headless render size
   std::vector<std::string> rest;              // arguments the engine does not know, for the game
   std::string error;                          // set when the arguments do not parse
@@ -57,6 +58,10 @@ class App {
   void Pointer(InputType type, Vec2 canvasPos);
   /// The device back key.
   void PressBack();
+  /// One event as the window delivers it (pointer positions in output pixels): typed text and
+  /// keys go through the same path as the window's, to a focused text field or the keyboard
+  /// handlers.
+  void HandleEvent(const InputEvent& e);
   void Pause();
   void Resume();
   bool IsPaused() const { return paused_; }
@@ -81,7 +86,7 @@ class App {
   void InstallSystems();
   void RegisterDriverCommands();
   void Frame(float dt, bool render);
-  void HandleEvent(const InputEvent& e);
+  void UpdateCursor();
   void RenderFrame();
 
   AppOptions options_;

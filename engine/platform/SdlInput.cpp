@@ -65,8 +65,17 @@ void SdlInput::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
           if (!e.key.repeat) out.push_back({InputType::Back, {}, {}});
           break;
         case SDLK_BACKSPACE: out.push_back({InputType::KeyBackspace, {}, {}}); break;
+        case SDLK_F11:
+          if (!e.key.repeat) out.push_back({InputType::ToggleFullscreen, {}, {}});
+          break;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: out.push_back({InputType::KeyEnter, {}, {}}); break;
+        case SDLK_KP_ENTER:
+          if (e.key.keysym.mod & KMOD_ALT) {
+            if (!e.key.repeat) out.push_back({InputType::ToggleFullscreen, {}, {}});
+          } else {
+            out.push_back({InputType::KeyEnter, {}, {}});
+          }
+          break;
         default: break;
       }
       break;

@@ -24,11 +24,53 @@ class SdlWindow : public Window {
  public:
   SdlWindow(SDL_Window* window, SDL_Renderer* renderer)
       : window_(window), renderer_(std::make_unique<SdlWindowRenderer>(renderer)) {
+    fullscreen_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (!fullscreen_) RememberWindowedRect();
     UpdateSizes();
   }
   ~SdlWindow() override {
     renderer_.reset();  // the renderer draws into the window, so it goes first
+    for (SDL_Cursor* c : cursors_)
+      if (c) SDL_FreeCursor(c);
     SDL_DestroyWindow(window_);
+  }
+
+  void SetWindowedRect(const WindowPlacement& p) {
+    windowed_ = p;
+    windowed_.fullscreen = false;
+  }
+
+  void ToggleFullscreen() override {
+    if (!fullscreen_) RememberWindowedRect();
+    const Uint32 flag = fullscreen_ ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(window_, flag) != 0) {
+      Log::Warning(std::string("[Window] Fullscreen not switched: ") + SDL_GetError());
+      return;
+    }
+    fullscreen_ = !fullscreen_;
+    Log::Info(fullscreen_ ? "[Window] Fullscreen" : "[Window] Windowed");
+    UpdateSizes();
+  }
+
+  WindowPlacement Placement() const override {
+    WindowPlacement p = windowed_;
+    if (!fullscreen_) {
+      GetFramePosition(p.x, p.y);
+      SDL_GetWindowSize(window_, &p.width, &p.height);
+      p.hasPosition = true;
+    }
+    p.fullscreen = fullscreen_;
+    return p;
+  }
+
+  void SetCursor(CursorShape shape) override {
+    const size_t i = shape == CursorShape::Hand ? 1 : 0;
+    if (shape_ == shape && cursorSet_) return;
+    if (!cursors_[i])
+      cursors_[i] = SDL_CreateSystemCursor(i == 1 ? SDL_SYSTEM_CURSOR_HAND : SDL_SYSTEM_CURSOR_ARROW);
+    if (cursors_[i]) SDL_SetCursor(cursors_[i]);
+    shape_ = shape;
+    cursorSet_ = true;
   }
 
   Renderer& GetRenderer() override { return *renderer_; }
@@ -45,6 +87,23 @@ class SdlWindow : public Window {
   }
 
  private:
+  // Where the window manager's frame begins: a new window is placed by its frame, so keeping the
+  // frame's corner (not the drawing area's) opens the next window exactly where this one was.
+  void GetFramePosition(int& x, int& y) const {
+    SDL_GetWindowPosition(window_, &x, &y);
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+      x -= left;
+      y -= top;
+    }
+  }
+
+  void RememberWindowedRect() {
+    GetFramePosition(windowed_.x, windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+    windowed_.hasPosition = true;
+  }
+
   void Handle(const SDL_Event& e, std::vector<InputEvent>& out) {
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSizes();
     input_.Translate(e, out);
@@ -60,10 +119,22 @@ class SdlWindow : public Window {
   SDL_Window* window_;
   std::unique_ptr<SdlWindowRenderer> renderer_;
   SdlInput input_;
+  bool fullscreen_ = false;
+  WindowPlacement windowed_;  // the rectangle to come back to from fullscreen
+  SDL_Cursor* cursors_[2] = {nullptr, nullptr};
+  CursorShape shape_ = CursorShape::Arrow;
+  bool cursorSet_ = false;
 };
 }  // namespace
 
 std::unique_ptr<Window> Window::Create(const std::string& title, int width, int height) {
+  WindowPlacement p;
+  p.width = width;
+  p.height = height;
+  return Create(title, p);
+}
+
+std::unique_ptr<Window> Window::Create(const std::string& title, const WindowPlacement& wanted) {
   // The back key arrives as a key event instead of closing the app.
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   if (!sdl::InitVideo()) {
@@ -76,8 +147,16 @@ std::unique_ptr<Window> Window::Create(const std::string& title, int width, int 
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  std::vector<ScreenArea> screens;
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(i, &r) == 0) screens.push_back({r.x, r.y, r.w, r.h});
+  }
+  const WindowPlacement p = FitToScreens(wanted, screens);
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (p.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), p.hasPosition ? p.x : int(SDL_WINDOWPOS_CENTERED),
+                                        p.hasPosition ? p.y : int(SDL_WINDOWPOS_CENTERED), p.width, p.height, flags);
   if (!window) {
     Log::Error(std::string("Window not created: ") + SDL_GetError());
     return nullptr;
@@ -96,7 +175,17 @@ std::unique_ptr<Window> Window::Create(const std::string& title, int width, int 
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer, &info) == 0)
     Log::Info(std::string("Window renderer: ") + info.name);
-  return std::make_unique<SdlWindow>(window, renderer);
+  auto result = std::make_unique<SdlWindow>(window, renderer);
+  if (p.fullscreen) {
+    WindowPlacement back = p;  // where the window goes when it leaves fullscreen
+    if (!back.hasPosition && !screens.empty()) {
+      back.hasPosition = true;
+      back.x = screens[0].x + (screens[0].width - back.width) / 2;
+      back.y = screens[0].y + (screens[0].height - back.height) / 2;
+    }
+    result->SetWindowedRect(back);
+  }
+  return result;
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Keyboard.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/UiRef.h"
 
@@ -227,18 +228,23 @@ void EventSystem::HandleInput(const InputEvent& e) {
     case InputType::PointerDown: PointerDown(UiCanvas::PixelsToCanvas(e.pos)); break;
     case InputType::PointerMove: PointerMove(UiCanvas::PixelsToCanvas(e.pos)); break;
     case InputType::PointerUp: PointerUp(UiCanvas::PixelsToCanvas(e.pos)); break;
-    case InputType::Back: Input::PressBack(); break;
+    case InputType::Back:
+      if (!Keyboard::Offer({KeyCommand::Escape, {}})) Input::PressBack();
+      break;
     case InputType::Resized:  // carries the new output size in pixels
       if (e.pos.x > 0 && e.pos.y > 0) UiCanvas::SetOutputSize(e.pos.x, e.pos.y);
       break;
     case InputType::TextInput:
       if (InputField* f = Focused()) f->AppendText(e.text);
+      else Keyboard::Offer({KeyCommand::Text, e.text});
       break;
     case InputType::KeyBackspace:
       if (InputField* f = Focused()) f->Backspace();
+      else Keyboard::Offer({KeyCommand::Backspace, {}});
       break;
     case InputType::KeyEnter:
       if (InputField* f = Focused()) f->Submit();
+      else Keyboard::Offer({KeyCommand::Enter, {}});
       break;
     default: break;
   }

@@ -5,7 +5,8 @@
 // above it turns raycasts off), and from there to the first handler on it or its ancestors.
 // The element that took the press gets the release wherever the pointer is then; a drag starts
 // once the pointer moves past the threshold, and a drag cancels the click. Text typed on the
-// keyboard goes to the focused InputField.
+// keyboard goes to the focused InputField, else to the Keyboard handlers (so does Escape, which
+// is the back key when none takes it).
 #include <string>
 #include <vector>
 

@@ -22,6 +22,9 @@ class Graphic : public UiBehaviour {
   /// Multiplies the colour while drawing (widgets darken their target while pressed).
   void SetStateTint(Color tint) { stateTint_ = tint; }
   Color StateTint() const { return stateTint_; }
+  /// Mixes the drawn colour towards white by `amount` (0..1; buttons brighten while hovered).
+  void SetStateLift(float amount) { stateLift_ = Clamp01(amount); }
+  float StateLift() const { return stateLift_; }
 
   /// Draws with `localToPixels` (own local space → output pixels) and the inherited opacity.
   virtual void Draw(Painter& painter, const Affine& localToPixels, float alpha) = 0;
@@ -33,12 +36,13 @@ class Graphic : public UiBehaviour {
   unsigned Kinds() const override { return kUiGraphic; }
 
  protected:
-  /// The colour to draw with: colour × state tint × inherited opacity.
+  /// The colour to draw with: colour × state tint, lifted towards white, × inherited opacity.
   Color DrawColor(float alpha) const;
 
  private:
   Color color_ = Color::White();
   Color stateTint_ = Color::White();
+  float stateLift_ = 0;
 };
 
 }  // namespace engine

@@ -4,6 +4,42 @@
 #include "engine/ui/CanvasGroup.h"
 
 namespace engine {
+namespace {
+bool gHoverLook = false;
+Selectable* gHovered = nullptr;  // cleared before the widget goes away
+}  // namespace
+
+void Selectable::SetHoverLook(bool on) {
+  gHoverLook = on;
+  if (!on && gHovered) gHovered->Unhover();
+}
+
+Selectable* Selectable::UnderPointer() { return gHovered && gHovered->IsInteractable() ? gHovered : nullptr; }
+
+Selectable::~Selectable() {
+  if (gHovered == this) gHovered = nullptr;
+}
+
+void Selectable::OnPointerEnter(PointerEventData&) {
+  if (!gHoverLook) return;
+  if (gHovered && gHovered != this) gHovered->Unhover();  // the innermost widget wins
+  gHovered = this;
+  if (!IsInteractable()) return;
+  for (Graphic* g : Owner()->GetComponentsInChildren<Graphic>()) {
+    g->SetStateLift(kHoverLift);
+    lifted_.emplace_back(g);
+  }
+}
+
+void Selectable::OnPointerExit(PointerEventData&) { Unhover(); }
+
+void Selectable::Unhover() {
+  if (gHovered != this) return;
+  gHovered = nullptr;
+  for (UiRef<Graphic>& g : lifted_)
+    if (Graphic* live = g.Get()) live->SetStateLift(0);
+  lifted_.clear();
+}
 
 bool Selectable::IsInteractable() const {
   return interactable && Owner() && CanvasGroup::AllowsInteractable(Owner());
@@ -13,7 +49,10 @@ void Selectable::Awake() {
   if (!targetGraphic.Get()) targetGraphic = static_cast<Graphic*>(FindUi(Owner(), kUiGraphic));
 }
 
-void Selectable::OnDisable() { Release(); }
+void Selectable::OnDisable() {
+  Release();
+  Unhover();
+}
 
 void Selectable::OnPointerDown(PointerEventData&) {
   if (!IsInteractable() || pressed_) return;

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <sstream>
+#include <tuple>
 
 #include "app/Autoplay.h"
 #include "app/GameStartup.h"
@@ -82,5 +83,52 @@ TEST(Autoplay, TheOptionTakesAPositiveLevelCount) {
     std::string error;
     EXPECT_EQ(lettrova::ParseGameOptions(args, options, &error), c.ok) << error;
     if (c.ok) EXPECT_EQ(options.autoplayLevels, c.levels);
+  }
+}
+
+// A new player's first 50 levels, the first-level tutorial included, played by keyboard alone end
+// with the coins, points and progress that swiping them gives.
+TEST(Autoplay, TypingFiftyLevelsEndsAsSwipingThem) {
+  struct End {
+    int levels, words, coins, points, last;
+  };
+  auto play = [](lettrova::AutoplayInput input) {
+    const fs::path dir = fs::temp_directory_path() / ("lettrova-autoplay-keys-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    engine::AppOptions o;
+    o.headless = true;
+    o.dataDir = dir.string();
+    o.seedGiven = true;
+    End end{};
+    {
+      engine::App app(o);
+      EXPECT_TRUE(app.Init());
+      EXPECT_TRUE(lettrova::StartGame({}));
+      const lettrova::AutoplayResult r = lettrova::Autoplay(app, 50, nullptr, input);
+      EXPECT_TRUE(r.Ok()) << r.error;
+      end = {r.levelsCompleted, r.wordsSwiped, r.coins, r.gamePoints,
+             Quillo::GameController::Instance()->LastCompletedLevelNumber};
+    }
+    fs::remove_all(dir);
+    return end;
+  };
+  const End typed = play(lettrova::AutoplayInput::Keys);
+  const End swiped = play(lettrova::AutoplayInput::Swipe);
+  EXPECT_EQ(typed.levels, 50);
+  EXPECT_EQ(typed.last, 50);
+  EXPECT_EQ(typed.words, swiped.words);
+  EXPECT_EQ(typed.coins, swiped.coins);
+  EXPECT_EQ(typed.points, swiped.points);
+}
+
+TEST(Autoplay, TheInputOptionIsSwipeOrKeys) {
+  for (const auto& [value, ok, keys] : {std::tuple{"keys", true, true}, std::tuple{"swipe", true, false},
+                                        std::tuple{"mouse", false, false}}) {
+    std::vector<std::string> args{"--autoplay", "3", "--autoplay-input", value};
+    lettrova::GameOptions options;
+    std::string error;
+    EXPECT_EQ(lettrova::ParseGameOptions(args, options, &error), ok) << value << ": " << error;
+    if (ok) EXPECT_EQ(options.autoplayTypes, keys) << value;
   }
 }

@@ -160,7 +160,7 @@ TEST_F(DailyGameTest, CountdownGivesTimePerWordUpToItsCapAndRunsOutIntoTheLosePo
   EXPECT_TRUE(State()["level"]["found_words"].empty());  // the countdown variant starts afresh
 }
 
-TEST_F(DailyGameTest, LeavingTheCountdownAsksFirstAndCountsALoss) {
+TEST_F(DailyGameTest, LeavingTheCountdownAsksFirstStayingRunsOnAndLeavingCountsALoss) {
   Home(31, 'A');
   StartFromButton();
   Tap("BackButton");
@@ -169,7 +169,14 @@ TEST_F(DailyGameTest, LeavingTheCountdownAsksFirstAndCountsALoss) {
   const int paused = Daily()["countdown"];
   Advance(3);
   EXPECT_EQ(Daily()["countdown"], paused);  // the clock waits for the answer
-  Tap("ButtonOK");
+  Tap("ButtonCancel");                      // "Bleiben": the clock runs on
+  Advance(2.5);
+  EXPECT_TRUE(State()["daily_game"]);
+  EXPECT_LT(Daily()["countdown"], paused);
+  Tap("BackButton");
+  Advance(0.5);
+  ASSERT_EQ(Popups(), std::vector<std::string>{"TwoOptionPopup"});
+  Tap("ButtonOK");  // "Verlassen"
   Advance(1);
   EXPECT_EQ(Screen(), "home");
   EXPECT_FALSE(State()["daily_game"]);

@@ -167,7 +167,8 @@ TEST_F(VisibleFeedbackTest, NoStandInButtonOrPopupThroughLevelThirty) {
     gc->LastCompletedLevelNumber = number - 1;
     ASSERT_TRUE(Send({{"cmd", "start_level"}, {"number", number}})["started"]);
     Send({{"cmd", "advance"}, {"seconds", 1}});
-    for (const json& id : Send({{"cmd", "state"}})["popups"]) EXPECT_FALSE(standIns.count(id)) << id;
+    const json popups = Send({{"cmd", "state"}})["popups"];
+    for (const json& id : popups) EXPECT_FALSE(standIns.count(id)) << id;
     CloseStartPopups();
     Send({{"cmd", "key"}, {"key", "back"}});
     Send({{"cmd", "advance"}, {"seconds", 1}});

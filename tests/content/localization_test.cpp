@@ -3,8 +3,11 @@
 // test, so a fault in the game's own loader cannot hide a fault in the sheet.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -353,6 +356,20 @@ TEST_F(LocalizationSheet, IsPlainUtf8WithHeaderAndThreeCellsPerRow) {
     EXPECT_FALSE(rows_[i][0].empty()) << "row " << i;
     EXPECT_EQ(rows_[i][0].find_first_of(" \t\n"), std::string::npos) << "key with blanks: " << rows_[i][0];
   }
+}
+
+TEST_F(LocalizationSheet, IsExactlyWhatItsBuildScriptWrites) {
+  // The sheet is made by tools/localization/build_sheet.py; a row typed into the CSV alone would
+  // vanish the next time anyone runs the script.
+  const std::string out = (std::filesystem::temp_directory_path() / ("lettrova-sheet-" + std::to_string(::getpid()) + ".csv")).string();
+  const std::string command = "python3 '" + std::string(LETTROVA_SOURCE_DIR) + "/tools/localization/build_sheet.py' '" + out + "' >/dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  std::ifstream in(out, std::ios::binary);
+  std::stringstream built;
+  built << in.rdbuf();
+  std::filesystem::remove(out);
+  EXPECT_TRUE(built.str() == raw_) << "assets/Localization/NewLocalization.csv differs from what "
+                                      "tools/localization/build_sheet.py writes: add the rows to the script and run it";
 }
 
 TEST_F(LocalizationSheet, HoldsNoKeyTwice) {

@@ -43,9 +43,7 @@ GENERAL = [
     ("Key.DictionaryHelp.Content3",
      "Is a word wrong or missing? Tap its flag to tell us.",
      "Ist ein Wort falsch oder fehlt eines? Tippe auf seine Fahne und sag es uns."),
-    ("Key.AllComplete.TextLevel",
-     "Fantastic, you have solved every level! New levels are on their way.",
-     "Fantastisch, du hast alle Level gelöst! Neue Level sind schon unterwegs."),
+    ("Key.AllComplete.TextLevel", "Levels", "Level"),
 ]
 
 RATE_AND_SHARE = [
@@ -376,8 +374,28 @@ UI = [
     ("Key.UI.Categories", "Categories", "Kategorien"),
     ("Key.UI.LevelComplete", "Level complete!", "Level geschafft!"),
     ("Key.UI.Version", "Version {0}", "Version {0}"),
+    ("Key.Settings.Levels", "All levels", "Alle Level"),
+    ("Key.Settings.Tips", "Tips", "Tipps"),
+    ("Key.Settings.Home", "Main menu", "Zum Hauptmenü"),
+    ("Key.Settings.AppVersion", "App Version: {0}", "App Version: {0}"),
 ]
 
+
+DIALOGS = [
+    ("Key.AllComplete.PlayButton", "All solved", "Alle gelöst"),
+    ("Key.PopupAskHint.Title", "Buy a hint", "Tipp kaufen"),
+    ("Key.PopupAskHint.Content", "Reveals one letter of a word on the board.", "Deckt einen Buchstaben eines Wortes auf dem Spielfeld auf."),
+    ("Key.PopupAskHintTarget.Title", "Buy a target hint", "Zieltipp kaufen"),
+    ("Key.PopupAskHintTarget.Content", "Then tap an empty cell on the board, and its letter is revealed.", "Tippe danach auf ein leeres Feld, und sein Buchstabe wird aufgedeckt."),
+    ("Key.PopupAskHint.Buy", "Buy", "Kaufen"),
+    ("Key.PopupNotEnoughCoins.Title", "Not enough coins", "Nicht genug Münzen"),
+    ("Key.PopupNotEnoughCoins.Content", "You need more coins for this hint. Find words on coin cells to collect more.", "Für diesen Tipp fehlen dir Münzen. Finde Wörter mit Münzfeldern, um neue zu sammeln."),
+    ("Key.Tutorial.FindWord", "Find the word {0}.", "Finde das Wort {0}."),
+    ("Key.Store.Unavailable", "The shop is not available right now.", "Der Shop ist gerade nicht erreichbar."),
+    ("Key.Store.OfferEnds", "Offer ends in {0}", "Angebot endet in {0}"),
+    ("Key.Store.Thanks.Title", "Thank you!", "Vielen Dank!"),
+    ("Key.Store.Thanks.Content", "Your purchase went through. Have fun puzzling!", "Dein Kauf war erfolgreich. Viel Spaß beim Rätseln!"),
+]
 
 def rows():
     """Yields every (key, English, German) row in sheet order."""
@@ -400,7 +418,7 @@ def rows():
         else:
             yield (key, f"You collected {count} quotes this weekend. Well done!",
                    f"Du hast an diesem Wochenende {count} Zitate gesammelt. Gut gemacht!")
-    for group in (QUOTE_MODE, NOTIFICATIONS, UI):
+    for group in (QUOTE_MODE, NOTIFICATIONS, DIALOGS, UI):
         yield from group
 
 

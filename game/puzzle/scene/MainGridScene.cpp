@@ -45,6 +45,8 @@
 #include "game/ui/UiKit.h"
 #include "game/ui/gifts/GiftPopups.h"
 #include "game/ui/popups/BonusWordPopups.h"
+#include "game/ui/settings/SettingsButton.h"
+#include "game/ui/settings/SettingsPopups.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -118,6 +120,7 @@ Object* BuildTopBar(Object* canvas, UIController* ui, CoinController* coins) {
   text->Owner()->Transform().SetAnchoredPosition({38, 0});
   coins->coinsText = text;
   coins->animateTo = coin->Owner();
+  SettingsButton::Build(bar);
   return bar;
 }
 
@@ -345,6 +348,7 @@ void Build(engine::Scene& scene) {
   RegisterGiftPopups(*popups, popupsObject);
   RegisterHintDialogs(*popups, popupsObject);
   BuildDailyGame(home->buttonGroups.Get(), game->Owner(), gc, ui, *popups, popupsObject);
+  RegisterSettingsPopups(*popups, popupsObject);
   BuildStore(scene, popupsObject, *popups);
   popups->RegisterMissingPlaceholders(popupsObject);
 

@@ -91,6 +91,7 @@ void LetterWheel::OnDisable() {
   }
   if (state == State::Selecting) {
     state = State::Idle;
+    typed_ = false;
     ClearSelection();
   }
 }
@@ -232,6 +233,7 @@ void LetterWheel::ResetLetterWheel() {
   selectedLetterUIs.clear();
   slotOfLetter_.clear();
   state = State::Idle;
+  typed_ = false;
   isAnimatingLetters = false;
   if (uiLine) uiLine->SetPoints({});
 }
@@ -295,6 +297,8 @@ std::vector<LetterUI*> LetterWheel::LettersInSlotOrder() const {
 // --- pointer input ---
 
 void LetterWheel::OnPointerDown(engine::PointerEventData& e) {
+  if (IsTypedSelection()) CancelSelection();  // a press starts afresh
+  typed_ = false;
   state = State::Selecting;
   HandlePoint(e.position);
 }
@@ -339,8 +343,53 @@ void LetterWheel::RedrawLine(bool withFinger, engine::Vec2 finger) {
 }
 
 void LetterWheel::OnPointerUp(engine::PointerEventData& e) {
+  if (state != State::Selecting || typed_) return;
+  SubmitSelection();
+}
+
+bool LetterWheel::IsSelected(const LetterUI* letter) const {
+  return std::find(selectedLetterUIs.begin(), selectedLetterUIs.end(), letter) != selectedLetterUIs.end();
+}
+
+bool LetterWheel::SelectTypedLetter(LetterUI* letter) {
+  if (!letter || (state == State::Selecting && !typed_) || IsSelected(letter)) return false;
+  state = State::Selecting;
+  typed_ = true;
+  AddLetter(letter);
+  return true;
+}
+
+void LetterWheel::RemoveLastTypedLetter() {
+  if (!IsTypedSelection() || selectedLetterUIs.empty()) return;
+  LetterUI* last = selectedLetterUIs.back();
+  selectedLetterUIs.pop_back();
+  last->SetTextColor(last->normalTextColor);
+  last->SetSelected(false);
+  RedrawLine(false, {});
+  // The row only adds tiles: rebuild it from the letters that stay.
+  if (OnNeedRemoveAllSelected) OnNeedRemoveAllSelected();
+  std::string word;
+  for (const LetterUI* l : selectedLetterUIs) {
+    word += l->Letter();
+    OnSelectedLettersUpdated.Emit(word);
+  }
+  if (selectedLetterUIs.empty()) CancelSelection();
+}
+
+void LetterWheel::CancelSelection() {
   if (state != State::Selecting) return;
   state = State::Idle;
+  typed_ = false;
+  ClearSelection();
+  if (OnNeedRemoveAllSelected) OnNeedRemoveAllSelected();
+  if (MyRemoteConfigGame::ButtonShuffleAtCenter.IsModeB() && IsReachLevelToShowButtonSuffle() && btnSuffle)
+    btnSuffle->Owner()->SetActive(true);
+}
+
+void LetterWheel::SubmitSelection() {
+  if (state != State::Selecting) return;
+  state = State::Idle;
+  typed_ = false;
   const std::string word = GetSelectedWord();
   if (!word.empty()) OnWordSelected.Emit(word);
   if (MyRemoteConfigGame::ButtonShuffleAtCenter.IsModeB() && IsReachLevelToShowButtonSuffle() && btnSuffle)

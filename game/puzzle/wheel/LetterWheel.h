@@ -92,7 +92,8 @@ class LetterWheel : public engine::Component,
   engine::Signal<> OnUserSelected;
   /// The whole selected string after each added letter, or one letter at a time from the hint.
   engine::Signal<std::string> OnSelectedLettersUpdated;
-  /// Raised by the hint animation before its first letter.
+  /// Raised by the hint animation before its first letter, and when a typed word is cut back
+  /// or dropped (the row is then rebuilt from the letters that stay).
   std::function<void()> OnNeedRemoveAllSelected;
   /// The swiped word, on release, when it is not empty.
   engine::Signal<std::string> OnWordSelected;
@@ -128,6 +129,20 @@ class LetterWheel : public engine::Component,
   /// Stops every hint pulse and cancels the pending hint calls.
   void ResetEffect();
 
+  // --- typed words (KeyboardWordInput): the same selection, line, tiles and sounds as a swipe ---
+  /// Adds `letter` to a typed word (starting one when idle); false while a swipe runs or when
+  /// the letter is already in the word.
+  bool SelectTypedLetter(LetterUI* letter);
+  /// Takes the last letter back from a typed word.
+  void RemoveLastTypedLetter();
+  /// Ends the selection as a release does: reports the word when it is not empty.
+  void SubmitSelection();
+  /// Drops the selection without reporting it, and clears the row.
+  void CancelSelection();
+  /// Whether the current selection was typed (not swiped).
+  bool IsTypedSelection() const { return typed_ && state == State::Selecting; }
+  bool IsSelected(const LetterUI* letter) const;
+
   /// Canvas position of a letter's centre (for the driver and tutorial hand).
   engine::Vec2 LetterCanvasPosition(const LetterUI* letter) const;
   /// The letters ordered by the slot they were last assigned (slot 0 at the top first).
@@ -159,6 +174,7 @@ class LetterWheel : public engine::Component,
   bool created_ = false;
   bool initialized_ = false;
   bool shown_ = false;
+  bool typed_ = false;  // the selection in progress comes from the keyboard
   std::vector<int> slotOfLetter_;         // slot index of letterUIs[i]
   std::vector<engine::Vec2> linePoints_;  // reused buffer for line redraws
 };

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/puzzle/catalogue/HouseBuilding.h"
 #include "game/puzzle/wheel/LetterUI.h"
+#include "game/puzzle/wheel/KeyboardWordInput.h"
 #include "game/puzzle/wheel/LetterWheel.h"
 #include "game/puzzle/wheel/SelectedLetters.h"
 #include "game/puzzle/wheel/UILine.h"
@@ -105,6 +106,7 @@ LetterWheel* BuildLetterWheel(engine::Object* area) {
   auto root = engine::Object::Create("LetterWheel");
   root->Transform().Place({0.5f, 0.5f}, {440, 440});
   auto* wheel = root->AddComponent<LetterWheel>();
+  root->AddComponent<KeyboardWordInput>();
 
   engine::Object* disc = root->CreateChild("wheel_disc");
   disc->Transform().Place({0.5f, 0.5f}, {650, 650});

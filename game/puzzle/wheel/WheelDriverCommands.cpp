@@ -10,6 +10,7 @@
 #include "engine/platform/App.h"
 #include "engine/platform/Driver.h"
 #include "engine/ui/EventSystem.h"
+#include "game/puzzle/wheel/KeyboardWordInput.h"
 #include "game/puzzle/wheel/LetterText.h"
 #include "game/puzzle/wheel/LetterUI.h"
 #include "game/puzzle/wheel/LetterWheel.h"
@@ -91,6 +92,53 @@ std::vector<engine::Vec2> SwipePathFor(const LetterWheel& wheel, const std::stri
   return path;
 }
 
+bool TypeOnWheel(engine::App& app, const std::string& text, const std::vector<std::string>& keys, bool enter,
+                 TypeResult& result, std::string* error) {
+  using engine::InputType;
+  std::vector<engine::InputEvent> events;
+  for (char32_t c : LetterText::ToU32(text))
+    events.push_back({InputType::TextInput, {}, LetterText::ToUtf8(std::u32string(1, c))});
+  for (const std::string& k : keys) {
+    if (k == "backspace") events.push_back({InputType::KeyBackspace, {}, {}});
+    else if (k == "enter") events.push_back({InputType::KeyEnter, {}, {}});
+    else if (k == "escape") events.push_back({InputType::Back, {}, {}});
+    else if (k == "space") events.push_back({InputType::TextInput, {}, " "});
+    else {
+      if (error) *error = "unknown key \"" + k + "\" (backspace, enter, escape, space)";
+      return false;
+    }
+  }
+  if (enter) events.push_back({InputType::KeyEnter, {}, {}});
+
+  result = {};
+  LetterWheel* wheel = FindWheel();
+  engine::Connection reported, rejected;
+  if (wheel) {
+    reported = wheel->OnWordSelected.Connect([&](const std::string& w) {
+      result.selected = w;
+      result.raised = true;
+    });
+    if (auto* keyboard = wheel->Owner()->GetComponent<KeyboardWordInput>())
+      rejected = keyboard->OnLetterRejected.Connect([&](const std::string& c) { result.rejected.push_back(c); });
+  }
+  for (const engine::InputEvent& e : events) {
+    app.HandleEvent(e);
+    app.Step(1);
+  }
+  // Keys held back by a shuffle are taken once the letters stand still.
+  for (int i = 0; i < 120; ++i) {
+    wheel = FindWheel();
+    auto* keyboard = wheel ? wheel->Owner()->GetComponent<KeyboardWordInput>() : nullptr;
+    if (!keyboard || !keyboard->HasPendingKeys()) break;
+    app.Step(1);
+  }
+  reported.Disconnect();
+  rejected.Disconnect();
+  wheel = FindWheel();
+  if (wheel && wheel->IsTypedSelection()) result.typed = wheel->GetSelectedWord();
+  return true;
+}
+
 std::string WheelStateJson() {
   nlohmann::ordered_json letters = nlohmann::ordered_json::array();
   if (LetterWheel* wheel = FindWheel())
@@ -103,6 +151,28 @@ std::string WheelStateJson() {
 
 void RegisterWheelDriverCommands() {
   using engine::Driver::Json;
+  engine::Driver::Register("type", [](const Json& cmd) -> Json {
+    engine::App* app = engine::App::Current();
+    if (!app) throw engine::DriverError("type needs the running app");
+    const Json text = cmd.value("text", Json(""));
+    if (!text.is_string()) throw engine::DriverError("type's \"text\" is a string");
+    std::vector<std::string> keys;
+    if (cmd.contains("keys")) {
+      if (!cmd.at("keys").is_array()) throw engine::DriverError("type's \"keys\" is a list of key names");
+      for (const Json& k : cmd.at("keys")) {
+        if (!k.is_string()) throw engine::DriverError("type's \"keys\" is a list of key names");
+        keys.push_back(k.get<std::string>());
+      }
+    }
+    const Json enter = cmd.value("enter", Json(false));
+    if (!enter.is_boolean()) throw engine::DriverError("type's \"enter\" is true or false");
+    TypeResult result;
+    std::string error;
+    if (!TypeOnWheel(*app, text.get<std::string>(), keys, enter.get<bool>(), result, &error))
+      throw engine::DriverError(error);
+    return Json{{"selected", result.selected}, {"raised", result.raised}, {"typed", result.typed},
+                {"rejected", result.rejected}};
+  });
   engine::Driver::Register("swipe", [](const Json& cmd) -> Json {
     if (!cmd.contains("word") || !cmd.at("word").is_string()) throw engine::DriverError("swipe needs a \"word\"");
     engine::App* app = engine::App::Current();

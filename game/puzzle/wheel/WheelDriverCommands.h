@@ -5,11 +5,31 @@
 
 #include "engine/core/Math.h"
 
+namespace engine {
+class App;
+}
+
 namespace Quillo {
 
 class LetterWheel;
 
-/// Registers {"cmd":"swipe","word":"..."}: presses on the wheel letter of the first character,
+/// What typing on the wheel did.
+struct TypeResult {
+  std::string selected;               // the word the wheel reported ("" when none)
+  bool raised = false;                // whether it reported one
+  std::string typed;                  // the typed word still in progress afterwards
+  std::vector<std::string> rejected;  // characters that matched no free letter, in order
+};
+
+/// Sends `text` one character a frame through the app's keyboard path (as the window's text
+/// events), then each of `keys` ("backspace", "enter", "escape", "space"), then Enter when
+/// `enter`, and runs frames until keys held back by a shuffle are taken. False with `error` set
+/// for an unknown key name (nothing is sent then).
+bool TypeOnWheel(engine::App& app, const std::string& text, const std::vector<std::string>& keys, bool enter,
+                 TypeResult& result, std::string* error);
+
+/// Registers {"cmd":"type","text":"...","keys":[...],"enter":B} (TypeOnWheel; answers "selected",
+/// "raised", "typed" and "rejected") and {"cmd":"swipe","word":"..."}: presses on the wheel letter of the first character,
 /// drags through the rest (the first unselected letter with that text each time) and releases,
 /// stepping a frame after every pointer event; answers {"selected":"<word the wheel reported>"}.
 void RegisterWheelDriverCommands();

@@ -76,6 +76,21 @@ TEST(SdlInput, KeysQuitAndResize) {
   EXPECT_EQ(out[6].text, "ä");
 }
 
+TEST(SdlInput, F11AndAltEnterToggleFullscreenOncePerPress) {
+  SdlInput input;
+  std::vector<InputEvent> out;
+  input.Translate(Key(SDLK_F11), out);
+  input.Translate(Key(SDLK_F11, true), out);
+  SDL_Event altEnter = Key(SDLK_RETURN);
+  altEnter.key.keysym.mod = KMOD_LALT;
+  input.Translate(altEnter, out);
+  altEnter.key.keysym.sym = SDLK_KP_ENTER;
+  input.Translate(altEnter, out);
+  input.Translate(Key(SDLK_KP_ENTER), out);
+  EXPECT_EQ(Types(out), (std::vector{InputType::ToggleFullscreen, InputType::ToggleFullscreen,
+                                     InputType::ToggleFullscreen, InputType::KeyEnter}));
+}
+
 TEST(SdlInput, PointerPositionsAreOutputPixels) {
   SdlInput input;
   input.SetOutput({540, 960}, {1080, 1920});  // high-DPI: two pixels per point

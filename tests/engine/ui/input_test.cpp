@@ -3,7 +3,11 @@
 #include "engine/core/Component.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/InputCaret.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Keyboard.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "UiTestScene.h"
 
@@ -102,6 +106,70 @@ TEST_F(UiTest, BackKeyIsSeenDuringOneFrameOnly) {
   EXPECT_FALSE(Input::BackPressed());
   Frame(3);
   EXPECT_EQ(p->seen, 1);
+}
+
+// Keys nobody's text field takes go to the keyboard handlers, newest first; Escape is the back
+// key only when no handler takes it.
+TEST_F(InputFieldTest, UnfocusedKeysGoToTheKeyboardHandlersAndUntakenEscapeIsBack) {
+  std::vector<std::string> older, newer;
+  bool takeEscape = true;
+  const int a = Keyboard::AddHandler([&](const KeyPress& k) {
+    older.push_back(k.text);
+    return true;
+  });
+  const int b = Keyboard::AddHandler([&](const KeyPress& k) {
+    if (k.command == KeyCommand::Escape) return takeEscape;
+    newer.push_back(k.command == KeyCommand::Text ? k.text : k.command == KeyCommand::Enter ? "<enter>" : "<bs>");
+    return k.command != KeyCommand::Backspace;
+  });
+  Type("h");
+  Key(InputType::KeyEnter);
+  Key(InputType::KeyBackspace);  // the newer one lets it pass
+  Key(InputType::Back);
+  EXPECT_FALSE(Input::BackPressed());
+  EXPECT_EQ(newer, (std::vector<std::string>{"h", "<enter>", "<bs>"}));
+  EXPECT_EQ(older, (std::vector<std::string>{""}));
+
+  Keyboard::RemoveHandler(a);
+  takeEscape = false;
+  Key(InputType::Back);
+  EXPECT_TRUE(Input::BackPressed());
+
+  Tap({300, 150});  // a focused field takes the typing instead
+  Type("Li");
+  EXPECT_EQ(field->GetText(), "Li");
+  EXPECT_EQ(newer.size(), 3u);
+  Keyboard::RemoveHandler(b);
+}
+
+TEST_F(UiTest, AHoveredButtonBrightensAndIsUnderThePointerWhileTheHoverLookIsOn) {
+  Button* button = nullptr;
+  Image* image = nullptr;
+  Text* label = nullptr;
+  Load([&](Scene& s) {
+    Object* o = Panel(s.Root(), "button", {100, 100}, {200, 100}, Color{40, 120, 200, 255});
+    image = o->GetComponent<Image>();
+    button = o->AddComponent<Button>();
+    label = Box(o, "label", {10, 10}, {180, 80})->AddComponent<Text>();
+  });
+  EventSystem::PointerMove({150, 150});
+  EXPECT_EQ(image->StateLift(), 0) << "off by default: touches do not hover";
+  EXPECT_EQ(Selectable::UnderPointer(), nullptr);
+  EventSystem::PointerMove({900, 900});
+
+  Selectable::SetHoverLook(true);
+  EventSystem::PointerMove({150, 150});
+  EXPECT_EQ(Selectable::UnderPointer(), button);
+  EXPECT_FLOAT_EQ(image->StateLift(), Selectable::kHoverLift);
+  EXPECT_FLOAT_EQ(label->StateLift(), Selectable::kHoverLift) << "a white button shows it on its label";
+  button->interactable = false;
+  EXPECT_EQ(Selectable::UnderPointer(), nullptr) << "a disabled button shows no hand";
+  button->interactable = true;
+  EventSystem::PointerMove({900, 900});
+  EXPECT_EQ(Selectable::UnderPointer(), nullptr);
+  EXPECT_EQ(image->StateLift(), 0);
+  EXPECT_EQ(label->StateLift(), 0);
+  Selectable::SetHoverLook(false);
 }
 
 }  // namespace
