@@ -157,4 +157,35 @@ rm -rf "${data:?}"/*
   shot ad_interstitial
   echo '{"cmd":"quit"}'
 } | drive "$data"
+# The daily game opens after 31 levels: once against the clock (A), once collecting items (B).
+build/app/lettrova --headless --autoplay 1 --seed 7 --ads nofill --data-dir "$played" >/dev/null 2>&1
+daily_shot() {  # variant, screenshot name: today's daily game with its first two words found
+  local variant=$1 name=$2 dir words
+  dir=$(mktemp -d)
+  cp -r "$played"/. "$dir"
+  local start='{"cmd":"clock","local":"2026-03-02T10:00:00"}
+{"cmd":"advance","seconds":4}
+{"cmd":"start_daily"}
+{"cmd":"advance","seconds":1.5}'
+  words=$(printf '%s\n{"cmd":"state"}\n{"cmd":"quit"}\n' "$start" \
+    | build/app/lettrova --headless --driver --seed 7 --size 540x960 --data-dir "$(cp -r "$dir" "$dir.probe" && echo "$dir.probe")" \
+        --ads nofill --daily-variant "$variant" 2>/dev/null \
+    | python3 -c 'import json,sys
+for line in sys.stdin:
+    s = json.loads(line)
+    if "daily" in s and s.get("level"):
+        print(" ".join(s["level"]["words"][:2]))')
+  rm -rf "$dir.probe"
+  {
+    printf '%s\n' "$start"
+    echo '{"cmd":"wait_dictionary"}'
+    for word in $words; do printf '{"cmd":"swipe","word":"%s"}\n' "$word"; done
+    echo '{"cmd":"advance","seconds":0.4}'
+    shot "$name"
+    echo '{"cmd":"quit"}'
+  } | drive "$dir" --ads nofill --daily-variant "$variant"
+  rm -rf "$dir"
+}
+daily_shot A daily_a
+daily_shot B daily_b
 ls -1 "$out"

@@ -8,6 +8,7 @@
 #include "engine/ui/EmojiImage.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/events/daily/DailyGameSetup.h"
 #include "game/framework/PopupManager.h"
 #include "game/framework/SaveManager.h"
 #include "game/framework/ScreenManager.h"
@@ -334,8 +335,8 @@ void Build(engine::Scene& scene) {
   screenManager->homeScreenId = kHomeScreenId;
   // The top bar is made first so the pages can share its caption and coins; it draws above them.
   Object* topBar = BuildTopBar(canvas, ui, coins);
-  BuildHome(screens, ui);
-  BuildGame(screens, gc, ui);
+  MainScreen* home = BuildHome(screens, ui);
+  GameScreen* game = BuildGame(screens, gc, ui);
   BuildLists(screens, ui);
   topBar->SetAsLastSibling();
 
@@ -347,6 +348,7 @@ void Build(engine::Scene& scene) {
   RegisterBonusWordPopups(*popups, popupsObject);
   RegisterGiftPopups(*popups, popupsObject);
   RegisterHintDialogs(*popups, popupsObject);
+  BuildDailyGame(home->buttonGroups.Get(), game->Owner(), gc, ui, *popups, popupsObject);
   RegisterSettingsPopups(*popups, popupsObject);
   RegisterTutorialPopups(*popups, popupsObject);
   BuildStore(scene, popupsObject, *popups);
