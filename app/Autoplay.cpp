@@ -4,8 +4,10 @@
 #include <chrono>
 #include <ostream>
 
+#include "engine/core/Clock.h"
 #include "engine/platform/App.h"
 #include "engine/ui/UiTree.h"
+#include "game/events/DailyEventButton.h"
 #include "game/framework/PopupManager.h"
 #include "game/services/ads/AdNetwork.h"
 #include "game/framework/ScreenManager.h"
@@ -47,6 +49,25 @@ bool HasPopups() {
   return false;
 }
 
+// The id of the popup on top, or "".
+std::string TopPopupId() {
+  const auto* popups = engine::SceneManager::FindObjectOfType<Vesk::PopupManager>();
+  if (!popups) return "";
+  for (auto it = popups->activePopups.rbegin(); it != popups->activePopups.rend(); ++it)
+    if (const Vesk::Popup* p = it->Get())
+      for (const Vesk::PopupInfo& info : popups->popupInfos)
+        if (info.popup.Get() == p) return info.popupId;
+  return "";
+}
+
+// The daily game's own invitations are declined while levels are played (as the back key does).
+bool DeclineDailyPopup() {
+  const std::string id = TopPopupId();
+  if (id != "IntroDailyGamePopup" && id != "DailyEventGamePopup" && id != "DailyPopupWhenCompleted") return false;
+  auto* popups = engine::SceneManager::FindObjectOfType<Vesk::PopupManager>();
+  return popups && popups->CloseActivePopup();
+}
+
 bool OnHome() {
   const auto* screens = engine::SceneManager::FindObjectOfType<Vesk::ScreenManager>();
   return screens && screens->CurrentScreenId() == screens->HomeScreenId();
@@ -77,7 +98,9 @@ bool ReachLevel(engine::App& app, int number) {
     if (Playing(number)) return true;
     if (HasPopups()) {
       // A reward chest on top of a dialog is opened and collected as a player does.
-      if (!TapNode(app, "ButtonOK") && !TapNode(app, "CollectButton") && !TapNode(app, "TapArea")) Tap(app, {540, 960});
+      if (!DeclineDailyPopup() && !TapNode(app, "ButtonOK") && !TapNode(app, "CollectButton") &&
+          !TapNode(app, "TapArea"))
+        Tap(app, {540, 960});
     } else if (OnHome()) {
       TapNode(app, "PlayButton");
     }
@@ -247,6 +270,157 @@ AutoplayResult Autoplay(engine::App& app, int levels, std::ostream* out, Autopla
     *out << "autoplay: " << result.levelsCompleted << " levels completed, " << result.wordsSwiped
          << " words swiped, " << result.coins << " coins, " << result.gamePoints << " points, "
          << (result.seconds > 0 ? result.levelsCompleted / result.seconds : 0) << " levels per second\n";
+  }
+  return result;
+}
+
+namespace {
+
+using Quillo::DailyEventButton;
+
+// From wherever the previous run stopped to the home page with no dialog open.
+bool ReachHome(engine::App& app) {
+  for (int i = 0; i < 240; ++i) {
+    if (TakeAds(app)) {
+      app.Advance(0.5);
+      continue;
+    }
+    if (OnHome() && !HasPopups()) return true;
+    if (HasPopups()) {
+      if (!DeclineDailyPopup() && !TapNode(app, "ButtonOK")) Tap(app, {540, 960});
+    } else {
+      TapNode(app, "BackButton");
+    }
+    app.Advance(0.5);
+  }
+  return OnHome() && !HasPopups();
+}
+
+bool DailyPlaying() {
+  const GameController* gc = GameController::Instance();
+  return gc && GameController::IsDailyGame && !OnHome() && !HasPopups() && gc->CurrentActiveLevel.levelSaveData;
+}
+
+// The daily button, then the start popup's play button, as a player taps them.
+bool StartDaily(engine::App& app) {
+  for (int i = 0; i < 60; ++i) {
+    if (TakeAds(app)) {
+      app.Advance(0.5);
+      continue;
+    }
+    if (DailyPlaying()) return true;
+    if (TopPopupId() == "DailyEventGamePopup")
+      TapNode(app, "ButtonOK");
+    else if (HasPopups())
+      TapNode(app, "ButtonOK") || (DeclineDailyPopup(), true);
+    else if (OnHome())
+      TapNode(app, "DailyGameButton");
+    app.Advance(0.5);
+  }
+  return DailyPlaying();
+}
+
+// Swipes every board word of today's daily level.
+bool PlayDaily(engine::App& app, int& swiped, std::string* why) {
+  GameController* gc = GameController::Instance();
+  const std::vector<Quillo::WordData> words = gc->CurrentActiveLevel.levelData->Words();
+  for (const Quillo::WordData& w : words) {
+    gc = GameController::Instance();
+    if (!gc || !GameController::IsDailyGame || gc->IsEndingLevel()) break;
+    bool found = false;
+    for (int attempt = 0; attempt < 3 && !found; ++attempt) {
+      const auto save = gc->CurrentActiveLevel.levelSaveData;
+      if (save && Quillo::WordSubmission::Contains(save->foundWords, w.Word)) {
+        found = true;
+        break;
+      }
+      if (attempt > 0) app.Advance(0.5);
+      if (!Swipe(app, w.Word, why)) {
+        *why = "cannot swipe \"" + w.Word + "\": " + *why;
+        return false;
+      }
+      ++swiped;
+      gc = GameController::Instance();
+      if (!gc || gc->IsEndingLevel()) return true;
+      const auto now = gc->CurrentActiveLevel.levelSaveData;
+      found = now && Quillo::WordSubmission::Contains(now->foundWords, w.Word);
+    }
+    if (!found) {
+      *why = "the daily game did not take \"" + w.Word + "\"";
+      return false;
+    }
+  }
+  return true;
+}
+
+// Takes the win popup's reward once its trophy animation lets it; true when the day is won.
+bool TakeReward(engine::App& app) {
+  for (int i = 0; i < 240; ++i) {
+    if (DailyEventButton::IsComplete() && !GameController::IsDailyGame && OnHome()) return true;
+    if (TopPopupId() == "DailyEventGameWinPopup") TapNode(app, "ButtonOK");
+    app.Advance(0.5);
+  }
+  return DailyEventButton::IsComplete();
+}
+
+// Moves the game clock to just before the next local midnight and runs past it.
+void NextDay(engine::App& app) {
+  if (engine::VirtualClock* clock = app.GetVirtualClock()) {
+    const engine::DateTime now = clock->LocalNow();
+    clock->SetLocal(now.Date().AddSeconds(86400 - 5));
+  }
+  app.Advance(8);
+}
+
+}  // namespace
+
+DailyAutoplayResult AutoplayDaily(engine::App& app, int days, std::ostream* out) {
+  DailyAutoplayResult result;
+  const auto start = std::chrono::steady_clock::now();
+  app.Step(1);
+  for (int frame = 0; frame < 600 && !GameController::Instance(); ++frame) app.Step(1);
+  if (GameController* gc = GameController::Instance(); gc && !DailyEventButton::IsReachLevelToPlay()) {
+    const int need = DailyEventButton::LevelToReach - gc->LastCompletedLevelNumber;
+    const AutoplayResult levels = Autoplay(app, need, nullptr);
+    result.levelsPlayed = levels.levelsCompleted;
+    if (!levels.Ok()) result.error = "before the daily game: " + levels.error;
+  }
+  for (int day = 1; day <= days && result.Ok(); ++day) {
+    const int index = DailyEventButton::LastNumberLevel();
+    const char* variant = DailyEventButton::IsItemMode() ? "B" : "A";
+    std::string why;
+    if (!ReachHome(app))
+      why = "the home page did not come back";
+    else if (DailyEventButton::IsComplete())
+      why = "today's daily game was already won";
+    else if (!StartDaily(app))
+      why = "the daily game did not start";
+    const int before = result.wordsSwiped;
+    if (why.empty() && !PlayDaily(app, result.wordsSwiped, &why)) {
+    } else if (why.empty() && !TakeReward(app)) {
+      why = "the win popup did not pay (board complete: " +
+            std::string(GameController::Instance() && GameController::Instance()->IsEndingLevel() ? "yes" : "no") + ")";
+    }
+    if (!why.empty()) {
+      result.error = "day " + std::to_string(day) + " (" + variant + ", daily level " + std::to_string(index) + "): " + why;
+      break;
+    }
+    ++result.daysPlayed;
+    const Quillo::SaveDataDailyEvent data = DailyEventButton::DataDaily();
+    if (out)
+      *out << "daily " << day << " (" << variant << ") level " << index << ": " << (result.wordsSwiped - before)
+           << " words, items " << data.CountItem << ", trophies " << data.ListTrophyUnlock.size() << std::endl;
+    NextDay(app);
+    if (DailyEventButton::LastNumberLevel() == index && day < days) {
+      result.error = "day " + std::to_string(day) + ": no new day came at midnight";
+      break;
+    }
+  }
+  result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (out) {
+    if (!result.Ok()) *out << "error: " << result.error << "\n";
+    *out << "autoplay-daily: " << result.daysPlayed << " daily games won, " << result.wordsSwiped << " words swiped, "
+         << result.levelsPlayed << " levels played first, " << result.seconds << " s\n";
   }
   return result;
 }

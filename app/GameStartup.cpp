@@ -11,6 +11,7 @@
 #include "game/config/MyRemoteConfigGame.h"
 #include "game/config/MyRemoteConfigManager.h"
 #include "game/config/ServiceOptions.h"
+#include "game/events/daily/DailyDriverCommands.h"
 #include "game/puzzle/catalogue/CataloguePreload.h"
 #include "game/puzzle/scene/MainGridScene.h"
 #include "game/puzzle/controller/PuzzleDriverCommands.h"
@@ -31,7 +32,8 @@ bool ParseGameOptions(std::vector<std::string>& args, GameOptions& options, std:
   std::vector<std::string> rest;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg != "--scene" && arg != "--autoplay" && arg != "--autoplay-input") {
+    if (arg != "--scene" && arg != "--autoplay" && arg != "--autoplay-daily" && arg != "--daily-variant" &&
+        arg != "--autoplay-input") {
       rest.push_back(arg);
       continue;
     }
@@ -42,6 +44,15 @@ bool ParseGameOptions(std::vector<std::string>& args, GameOptions& options, std:
     const std::string& value = args[++i];
     if (arg == "--scene") {
       options.scene = value;
+      continue;
+    }
+    if (arg == "--daily-variant") {
+      // The daily game's variant is fixed in the build; testers choose it for a run.
+      if (value != "A" && value != "B") {
+        if (error) *error = "--daily-variant takes A or B, not " + value;
+        return false;
+      }
+      options.dailyVariant = value == "A" ? 0 : 1;
       continue;
     }
     if (arg == "--autoplay-input") {
@@ -55,10 +66,10 @@ bool ParseGameOptions(std::vector<std::string>& args, GameOptions& options, std:
     char* end = nullptr;
     const long n = std::strtol(value.c_str(), &end, 10);
     if (value.empty() || *end != '\0' || n <= 0 || n > 1000000) {
-      if (error) *error = "--autoplay needs a positive number of levels, not " + value;
+      if (error) *error = arg + " needs a positive number of " + (arg == "--autoplay" ? "levels" : "days") + ", not " + value;
       return false;
     }
-    options.autoplayLevels = int(n);
+    (arg == "--autoplay" ? options.autoplayLevels : options.autoplayDailyDays) = int(n);
   }
   args = std::move(rest);
   if (!args.empty()) {
@@ -75,6 +86,7 @@ void RegisterGameScenes() {
 
 void RegisterGameDriverCommands() {
   Quillo::RegisterPuzzleDriverCommands();
+  Quillo::RegisterDailyDriverCommands();
   Quillo::RegisterWheelDriverCommands();
   Quillo::RegisterConfigDriverCommands();
   Quillo::RegisterAdsDriverCommands();
@@ -113,6 +125,13 @@ bool StartGame(const GameOptions& options) {
   RegisterGameScenes();
   RegisterGameDriverCommands();
   StartRemoteConfig();
+  if (options.dailyVariant >= 0) {
+    // Every rebuild of the configuration (at start and after a fetch) keeps the chosen variant.
+    const int mode = options.dailyVariant;
+    auto apply = [mode] { Quillo::MyRemoteConfigGame::TestDailyGameNewMode.indexMode = mode; };
+    apply();
+    Quillo::MyRemoteConfigManager::OnFetchComplete.Connect(apply);
+  }
   StartServices();
   if (!engine::SceneManager::IsRegistered(options.scene)) {
     engine::Log::Error("[App] No scene named " + options.scene);

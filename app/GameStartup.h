@@ -12,6 +12,10 @@ struct GameOptions {
   std::string scene = "Loading";
   /// Levels the headless player plays ("--autoplay N"); 0: the player plays.
   int autoplayLevels = 0;
+  /// Days of the daily game the headless player plays after those levels ("--autoplay-daily N").
+  int autoplayDailyDays = 0;
+  /// The daily game's variant for this run ("--daily-variant A|B": 0 or 1); -1: as built.
+  int dailyVariant = -1;
   /// How the headless player spells words ("--autoplay-input swipe|keys").
   bool autoplayTypes = false;
 };

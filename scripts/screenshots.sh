@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Makes the README's screenshots (docs/screenshots/) through the scripted driver: the loading
 # scene, a level in play, the end-of-level popup, the main screen, the store with its test-purchase
-# confirmation, bonus words in play, a word being typed, the reward box, the question before a paid hint, the settings,
-# the level list of a player who has played 30 levels and the level-13 and 222-word gifts (these
-# without ad fill), then the ads: the consent question, the banner, a rewarded video and an
+# confirmation, bonus words in play with the first bonus word's spotlight, a word being typed, the
+# reward box, the question before a paid hint, the settings, the level list of a player who has
+# played 30 levels, the random hint's introduction at level 5 and the level-13 and 222-word gifts
+# (these without ad fill), then the ads: the consent question, the banner, a rewarded video and an
 # interstitial, and the quest button and the chest a won quest opens.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,7 +14,8 @@ out=docs/screenshots
 mkdir -p "$out"
 data=$(mktemp -d)
 played=$(mktemp -d)
-trap 'rm -rf "$data" "$played"' EXIT
+intro=$(mktemp -d)
+trap 'rm -rf "$data" "$played" "$intro"' EXIT
 shot() { printf '{"cmd":"screenshot","path":"%s/%s.png"}\n' "$PWD/$out" "$1"; }
 # Runs the driver commands read from standard input on the data folder $1 (further arguments go
 # to the game), showing only failures.
@@ -51,6 +53,10 @@ drive() {
   echo '{"cmd":"advance","seconds":1}'
   echo '{"cmd":"wait_dictionary"}'
   echo '{"cmd":"swipe","word":"HIER"}'
+  echo '{"cmd":"advance","seconds":1}'
+  shot tutorial_spotlight  # the first bonus word points at the bonus-word button
+  echo '{"cmd":"tap_node","name":"ButtonOK"}'
+  echo '{"cmd":"advance","seconds":0.5}'
   echo '{"cmd":"swipe","word":"RHEIN"}'
   echo '{"cmd":"swipe","word":"IHR"}'
   echo '{"cmd":"advance","seconds":3}'
@@ -91,10 +97,24 @@ build/app/lettrova --headless --autoplay 30 --seed 7 --ads nofill --data-dir "$p
   shot level_list
   echo '{"cmd":"quit"}'
 } | drive "$played" --ads nofill
+# The random hint is introduced as level 5 starts: play three levels, then the fourth by hand.
+build/app/lettrova --headless --autoplay 3 --seed 7 --ads nofill --data-dir "$intro" >/dev/null 2>&1
+{
+  echo '{"cmd":"clock","local":"2026-03-02T10:00:00"}'
+  echo '{"cmd":"advance","seconds":4}'
+  echo '{"cmd":"start_level","number":4}'
+  echo '{"cmd":"advance","seconds":1}'
+  echo '{"cmd":"complete_level"}'
+  echo '{"cmd":"advance","seconds":12}'
+  echo '{"cmd":"start_level","number":5}'
+  echo '{"cmd":"advance","seconds":1}'
+  shot intro_hint
+  echo '{"cmd":"quit"}'
+} | drive "$intro" --ads nofill
 # The gifts: level 13 reached after twelve levels (its shipped hint form), then 222 found words
 # (the word gift switched on for the run) acted upon at the next level start.
 gifts=$(mktemp -d)
-trap 'rm -rf "$data" "$played" "$gifts"' EXIT
+trap 'rm -rf "$data" "$played" "$intro" "$gifts"' EXIT
 build/app/lettrova --headless --autoplay 11 --seed 7 --ads nofill --data-dir "$gifts" >/dev/null 2>&1
 {
   echo '{"cmd":"clock","local":"2026-03-02T10:00:00"}'
@@ -137,6 +157,37 @@ rm -rf "${data:?}"/*
   shot ad_interstitial
   echo '{"cmd":"quit"}'
 } | drive "$data"
+# The daily game opens after 31 levels: once against the clock (A), once collecting items (B).
+build/app/lettrova --headless --autoplay 1 --seed 7 --ads nofill --data-dir "$played" >/dev/null 2>&1
+daily_shot() {  # variant, screenshot name: today's daily game with its first two words found
+  local variant=$1 name=$2 dir words
+  dir=$(mktemp -d)
+  cp -r "$played"/. "$dir"
+  local start='{"cmd":"clock","local":"2026-03-02T10:00:00"}
+{"cmd":"advance","seconds":4}
+{"cmd":"start_daily"}
+{"cmd":"advance","seconds":1.5}'
+  words=$(printf '%s\n{"cmd":"state"}\n{"cmd":"quit"}\n' "$start" \
+    | build/app/lettrova --headless --driver --seed 7 --size 540x960 --data-dir "$(cp -r "$dir" "$dir.probe" && echo "$dir.probe")" \
+        --ads nofill --daily-variant "$variant" 2>/dev/null \
+    | python3 -c 'import json,sys
+for line in sys.stdin:
+    s = json.loads(line)
+    if "daily" in s and s.get("level"):
+        print(" ".join(s["level"]["words"][:2]))')
+  rm -rf "$dir.probe"
+  {
+    printf '%s\n' "$start"
+    echo '{"cmd":"wait_dictionary"}'
+    for word in $words; do printf '{"cmd":"swipe","word":"%s"}\n' "$word"; done
+    echo '{"cmd":"advance","seconds":0.4}'
+    shot "$name"
+    echo '{"cmd":"quit"}'
+  } | drive "$dir" --ads nofill --daily-variant "$variant"
+  rm -rf "$dir"
+}
+daily_shot A daily_a
+daily_shot B daily_b
 # The first quest starts after 16 levels: its button on the home page, then the chest it pays.
 quest=$(mktemp -d)
 trap 'rm -rf "$data" "$played" "$gifts" "$quest"' EXIT

@@ -24,6 +24,16 @@ class LoadResourcesData {
     static const std::vector<std::string> sprites = {"🦊", "🐻", "🐼", "🐨", "🐯", "🦁", "🐸", "🐵"};
     return sprites;
   }
+  /// The daily game's trophy pictures, in unlock order (emoji pictures until the trophy art lands).
+  static const std::vector<std::string>& ListSpriteDailytrophies() {
+    static const std::vector<std::string> sprites = {"🏆", "🥇", "🏅", "🎖️", "👑", "💎", "🌟", "🎯", "🦉", "🐉"};
+    return sprites;
+  }
+  /// Trophy picture `index`, or "" outside the list.
+  static std::string LoadSpriteTrophyByIndex(int index) {
+    const auto& list = ListSpriteDailytrophies();
+    return index >= 0 && size_t(index) < list.size() ? list[size_t(index)] : std::string();
+  }
   /// A random unlocked group of kind `type` (the standard avatars until groups land).
   static AvatarGroupData RandomGroupUnlocked(AvatarTypeGroup type) { return {type, ListSpritesAvatarProfile()}; }
   /// Whether avatar `index` of group `type` is owned (kept for the run until the profile lands).

@@ -15,6 +15,7 @@
 #include "game/services/IAPRestorePurchasesButton.h"
 #include "game/services/MyAdsManager.h"
 #include "game/services/PurchaseAssetSettings.h"
+#include "game/services/StoreCardLook.h"
 #include "game/services/UIStoreButton.h"
 #include "game/text/LocalizedLabel.h"
 #include "game/ui/EndLevelPopups.h"
@@ -26,6 +27,8 @@ using engine::Color;
 using engine::Object;
 using engine::Vec2;
 namespace Look = EndLevelLook;
+using StoreCardLook::AddProductCard;
+using StoreCardLook::PricePill;
 
 constexpr Vec2 kCard{1000, 1800};
 constexpr float kSectionsTop = 170;
@@ -47,28 +50,6 @@ Object* AddSection(Object* sections, const char* name, float height) {
   Object* o = sections->CreateChild(name);
   o->Transform().Place({0.5f, 0}, {kWidth, height}, {}, {0.5f, 0});
   return o;
-}
-
-// The card of one product: the card is the button; title, description and price texts.
-IAPProductButton* AddProductCard(Object* parent, const IAPItemData& item, Vec2 anchor, Vec2 size, Color face) {
-  Object* card = parent->CreateChild(item.productID);
-  card->Transform().Place(anchor, size);
-  engine::Image* image = card->AddComponent<engine::Image>();
-  image->kind = engine::ImageKind::RoundedRect;
-  image->cornerRadius = 40;
-  image->SetColor(face);
-  auto* button = card->AddComponent<engine::Button>();
-  button->targetGraphic = image;
-  auto* product = card->AddComponent<IAPProductButton>();
-  product->productId = item.productID;
-  product->button = button;
-  return product;
-}
-
-engine::Text* PricePill(Object* card, Vec2 anchor, Vec2 size) {
-  engine::Image* pill = Look::AddRounded(card, "Price", anchor, size, Look::kGreen, size.y / 2);
-  return Look::AddText(pill->Owner(), "PriceText", "", size.y * 0.5f, {0.5f, 0.5f}, {size.x - 24, size.y - 10},
-                       Color::White());
 }
 
 void BuildOffer(StorePopup* popup, Object* sections, const IAPItemData& item, int coins) {

@@ -11,6 +11,7 @@
 #include "game/services/MobileToolsManager.h"
 #include "game/services/PurchaserControl.h"
 #include "game/services/StorePopup.h"
+#include "game/ui/PromotionPopup.h"
 #include "game/services/store/SandboxPurchaseDialog.h"
 #include "game/text/LanguagesManager.h"
 
@@ -41,7 +42,7 @@ Vesk::Popup* BuildPurchasedPopup(engine::Object* parent) {
   popup->animContainer = card;
   Look::AddTitle(card, LanguagesManager::Text("Key.Store.Thanks.Title"));
   Look::AddBody(card, LanguagesManager::Text("Key.Store.Thanks.Content"));
-  popup->okButton = Look::AddButton(card, "PurchasedOK", LanguagesManager::Text("Key.UI.Ok"), {0, -50});
+  popup->okButton = Look::AddButton(card, "ButtonOK", LanguagesManager::Text("Key.UI.Ok"), {0, -50});
   return popup;
 }
 
@@ -61,6 +62,7 @@ void BuildStore(engine::Scene& scene, engine::Object* popupParent, Vesk::PopupMa
 
   popups.Register(StorePopup::kPopupId, StorePopup::Build(popupParent, purchaser->asset));
   popups.Register(StorePopup::kPurchasedPopupId, BuildPurchasedPopup(popupParent));
+  popups.Register(PromotionPopup::kPopupId, PromotionPopup::Build(popupParent, purchaser->asset));
 
   engine::Object* layer = scene.CreateObject("PurchaseService");
   layer->Transform().Stretch();

@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/config/MyRemoteConfigGame.h"
+#include "game/events/DailyEventButton.h"
 #include "game/events/EventButton.h"
 #include "game/events/EventMidWeekButton.h"
 #include "game/events/MiniQuestButton.h"
@@ -184,6 +185,7 @@ void MainScreen::Refresh() {
     if (button == "WeeklyRankingCheck") LoadAssetUserWeeklyRanking::CheckWeeklyRanking();
     if (button == "MiniQuest")
       if (MiniQuestButton* quest = btnQuest.Get()) quest->CheckButtonEvent();
+    if (button == "DailyGame") DailyEventButton::RefreshOnMainScreen();
     if (button == "QuestWaiting")
       if (engine::Object* b = btnQuestWaiting.Get()) b->SetActive(CheckShowButtonQuestWaiting());
   }

@@ -1,3 +1,4 @@
+#include "game/events/daily/DailyEventUIGamePlay.h"
 #include "game/ui/UIController.h"
 
 #include <algorithm>
@@ -382,9 +383,14 @@ void UIController::ShowBackButtonContainer() {
 }
 
 void UIController::ShowUIDailyGamePlay(bool isDailyGame) {
-  if (engine::Text* t = topBarLevelText.Get()) t->Owner()->SetActive(!isDailyGame);
+  if (engine::Text* t = topBarLevelText.Get()) {
+    t->Owner()->SetActive(!isDailyGame);
+    LevelCaptionOf(t)->SetActive(!isDailyGame);  // the daily top bar takes the caption's place
+  }
   if (engine::Object* r = rankingButton.Get()) r->SetActive(!isDailyGame);
-  // The daily overlay prepares itself for the kind of game once the daily game exists.
+  // No coins are earned in the daily game, so the coins-for-a-video button leaves the board.
+  if (engine::Object* ad = btnAdToReward.Get()) ad->SetActive(!isDailyGame);
+  if (DailyEventUIGamePlay* bar = DailyEventUIGamePlay::instance) bar->Prepare(isDailyGame);
 }
 
 void UIController::SetAutoHighlightButton() {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/GameStartup.h"
+#include "engine/core/Clock.h"
 #include "engine/platform/App.h"
 #include "engine/platform/Driver.h"
 #include "engine/storage/Prefs.h"
@@ -44,10 +45,13 @@ class HeadlessGameTest : public ::testing::Test {
     o.seedGiven = true;
     app = std::make_unique<engine::App>(o);
     ASSERT_TRUE(app->Init());
+    if (!startLocalTime.empty())
+      if (engine::VirtualClock* clock = app->GetVirtualClock())
+        clock->SetLocal(*engine::DateTime::ParseIso(startLocalTime, engine::DateTimeKind::Local));
     // A player who answered the ad question, with no ad to fill: the ads' own tests cover them.
     engine::Prefs::Current().SetInt(Quillo::Ads::AdNetwork::kKeyConsent, 1);
     Quillo::Ads::AdNetwork::SetFill(Quillo::Ads::AdFill::NoFill);
-    lettrova::GameOptions g;
+    lettrova::GameOptions g = gameOptions;
     g.scene = scene;
     ASSERT_TRUE(lettrova::StartGame(g));
     Send({{"cmd", "step"}, {"frames", 1}});
@@ -84,6 +88,10 @@ class HeadlessGameTest : public ::testing::Test {
   }
 
   std::filesystem::path dir;
+  /// The game options Launch starts with (its scene aside).
+  lettrova::GameOptions gameOptions;
+  /// The device's local time when Launch starts the game ("YYYY-MM-DDTHH:MM:SS"; empty: the default).
+  std::string startLocalTime;
   std::unique_ptr<engine::App> app;
   std::set<std::string> seenPopups;
 };

@@ -24,6 +24,8 @@
 #include "game/puzzle/words/ExtraWords.h"
 #include "game/ui/popups/ExtraWordPopup.h"
 #include "game/ui/popups/RewardCoinBonusWordNewV2.h"
+#include "game/ui/tutorials/IntroBonusWordPopup.h"
+#include "game/ui/tutorials/IntroDictionaryWordPopup.h"
 
 using nlohmann::json;
 using G = Quillo::MyRemoteConfigGame;
@@ -41,6 +43,9 @@ class BonusWordsApp : public app_test::HeadlessGameTest {
     savedShake = G::NotUseEndGamePopop.indexMode;
     savedCap = G::TestBonusFoundVer5.indexMode;
     Launch();
+    // The first bonus word's introduction would cover the screen; it has tests of its own.
+    Quillo::IntroBonusWordPopup::SetShowed(true);
+    Quillo::IntroDictionaryWordPopup::SetShowed(true);
     Do({{"cmd", "advance"}, {"seconds", 1}});
     gc = Quillo::GameController::Instance();
     ASSERT_NE(gc, nullptr);

@@ -11,6 +11,7 @@
 
 #include "engine/audio/Audio.h"
 #include "game/puzzle/controller/GameController.h"
+#include "game/ui/tutorials/IntroBonusWordPopup.h"
 #include "HeadlessGameTest.h"
 
 using nlohmann::json;
@@ -25,6 +26,8 @@ class KeyboardPlayTest : public app_test::HeadlessGameTest {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     Launch("Loading");
+    // The first bonus word's introduction would cover the wheel; it has tests of its own.
+    Quillo::IntroBonusWordPopup::SetShowed(true);
     Send({{"cmd", "advance"}, {"seconds", 2.5}});
     auto* gc = Quillo::GameController::Instance();
     ASSERT_NE(gc, nullptr);

@@ -161,8 +161,7 @@ TEST_F(VisibleFeedbackTest, TheShuffleButtonKeepsOnePlaceClearOfTheWheelAndTheHi
 }
 
 TEST_F(VisibleFeedbackTest, NoStandInButtonOrPopupThroughLevelThirty) {
-  const std::set<std::string> standIns = {"IntroCharacterPopup", "IntroRewardButtonInGamePopup", "OneOptionOKPopup",
-                                          "DailyReward"};
+  const std::set<std::string> standIns = {"OneOptionOKPopup", "DailyReward"};
   for (int number = 2; number <= 31; ++number) {
     SCOPED_TRACE(number);
     gc->LastCompletedLevelNumber = number - 1;

@@ -113,6 +113,26 @@ TIPS_POPUP = [
     ("Key.PopupTips.HideTips", "Hide tips", "Tipps ausblenden"),
 ]
 
+TUTORIALS = [
+    ("Key.IntroBonusWord.Content",
+     "A bonus word! Words that are not on the board fill up here and earn you coins.",
+     "Ein Bonuswort! Wörter, die nicht auf dem Spielfeld stehen, sammeln sich hier und bringen dir Münzen."),
+    ("Key.IntroDictionaryWord.Content",
+     "Every German word counts! Here in the dictionary you can look up what your words mean.",
+     "Jedes deutsche Wort zählt! Hier im Wörterbuch siehst du, was deine Wörter bedeuten."),
+    ("Key.IntroShuffle.Content",
+     "Stuck? Tap here to shuffle the letters – new words often jump out.",
+     "Kommst du nicht weiter? Tippe hier, um die Buchstaben zu mischen – oft springen neue Wörter ins Auge."),
+    ("Key.IntroHint.Random",
+     "Your first hint is free! Tap the light bulb and a letter of a word is revealed.",
+     "Dein erster Tipp ist gratis! Tippe auf die Glühbirne, dann wird ein Buchstabe aufgedeckt."),
+    ("Key.IntroHint.Target",
+     "New: the target hint! Tap it, then choose a cell on the board to reveal its letter.",
+     "Neu: der Zieltipp! Tippe darauf und wähle dann ein Feld, dessen Buchstabe aufgedeckt wird."),
+    ("Key.IntroRewardButton.Content", "Watch a short video here and get free coins!",
+     "Schau hier ein kurzes Video an und hol dir Gratis-Münzen!"),
+]
+
 TIPS = [
     ("Swipe across the letters in the wheel to form a word.",
      "Wische über die Buchstaben im Rad, um ein Wort zu bilden."),
@@ -193,18 +213,32 @@ QUESTS = [
 ]
 
 DAILY_GAME = [
-    ("Key.DailyGame.Content", "A special puzzle, every day. Can you solve today's level?",
-     "Jeden Tag ein besonderes Rätsel. Schaffst du das heutige Level?"),
-    ("Key.DailyGame.ContentNotReachLevel30", "The daily game unlocks at level 30.",
-     "Das tägliche Spiel wird ab Level 30 freigeschaltet."),
-    ("Key.DailyGame.LoseContent", "Time is up! Try again tomorrow.",
-     "Die Zeit ist um! Versuch es morgen noch einmal."),
+    ("Key.DailyGame.Content",
+     "A special puzzle, every day. You have {0} seconds for each word – every word you find gives you time back.",
+     "Jeden Tag ein besonderes Rätsel. Für jedes Wort hast du {0} Sekunden – jedes gefundene Wort bringt dir Zeit zurück."),
+    ("Key.DailyGame.ContentNotReachLevel30", "The daily game unlocks after level {0}.",
+     "Das tägliche Rätsel wird nach Level {0} freigeschaltet."),
+    ("Key.DailyGame.LoseContent", "Time is up! Watch a video to get {0} seconds again, or give up and try again later.",
+     "Die Zeit ist um! Sieh dir ein Video an, um wieder {0} Sekunden zu bekommen, oder gib auf und versuch es später noch einmal."),
     ("Key.DailyGame.PopupWhenQuit", "Do you really want to leave the daily game? Your progress will be lost.",
      "Willst du das tägliche Spiel wirklich verlassen? Dein Fortschritt geht dabei verloren."),
     ("Key.DailyGame.PopupWhenQuit.ButtonQuit", "Leave", "Verlassen"),
     ("Key.DailyGame.PopupWhenQuit.ButtonStay", "Stay", "Bleiben"),
-    ("Key.DailyGame.PopupWhenCompleted", "You have already solved today's puzzle. See you tomorrow!",
-     "Du hast das heutige Rätsel schon gelöst. Bis morgen!"),
+    ("Key.DailyGame.PopupWhenCompleted", "You have already solved today's puzzle. The next one comes in:{0}",
+     "Du hast das heutige Rätsel schon gelöst. Das nächste kommt in:{0}"),
+    ("Key.DailyGame.Title", "Daily puzzle", "Tägliches Rätsel"),
+    ("Key.DailyGame.Play", "Play", "Spielen"),
+    ("Key.DailyGame.ContentItems",
+     "Find the words of today's puzzle. Each word on a sparkling cell brings you an item – 8 items unlock a trophy.",
+     "Finde die Wörter des heutigen Rätsels. Jedes Wort über einem funkelnden Feld bringt dir ein Fundstück – 8 Fundstücke schalten eine Trophäe frei."),
+    ("Key.DailyGame.WinTitle", "Puzzle solved!", "Rätsel gelöst!"),
+    ("Key.DailyGame.WinContent", "Your reward:", "Deine Belohnung:"),
+    ("Key.DailyGame.TrophyUnlocked", "New trophy!", "Neue Trophäe!"),
+    ("Key.DailyGame.LoseTitle", "Time is up", "Die Zeit ist um"),
+    ("Key.DailyGame.ButtonWatchVideo", "Watch a video", "Video ansehen"),
+    ("Key.DailyGame.ButtonGiveUp", "Give up", "Aufgeben"),
+    ("Key.DailyGame.Intro", "New: a special puzzle every day! Tap the button to play today's puzzle.",
+     "Neu: jeden Tag ein besonderes Rätsel! Tippe auf den Knopf, um das heutige Rätsel zu spielen."),
 ]
 
 RANKINGS = [
@@ -377,6 +411,8 @@ UI = [
 
 
 DIALOGS = [
+    ("Key.Promotion.Title", "Special offer", "Sonderangebot"),
+    ("Key.Promotion.Ends", "Offer ends in {0}", "Angebot endet in {0}"),
     ("Key.AllComplete.PlayButton", "All solved", "Alle gelöst"),
     ("Key.PopupAskHint.Title", "Buy a hint", "Tipp kaufen"),
     ("Key.PopupAskHint.Content", "Reveals one letter of a word on the board.", "Deckt einen Buchstaben eines Wortes auf dem Spielfeld auf."),
@@ -394,7 +430,7 @@ DIALOGS = [
 
 def rows():
     """Yields every (key, English, German) row in sheet order."""
-    for group in (GENERAL, RATE_AND_SHARE, REWARDS, TIPS_POPUP):
+    for group in (GENERAL, RATE_AND_SHARE, REWARDS, TIPS_POPUP, TUTORIALS):
         yield from group
     for index, (english, german) in enumerate(TIPS, start=1):
         yield (f"Key.Tipp.No{index}", english, german)

@@ -457,10 +457,18 @@ class GameController : public SingletonComponent<GameController>, public Vesk::I
   void LoadWordFile();
   /// Takes the dictionary's words once its loader has finished (called every frame).
   void PollWordFile();
-  /// The daily game's word handling.
-  void OnWordSelectedDailyGame(const std::string& word) {}
-  /// The daily game's level completion.
-  void CompleteLevelDailyGame(const ActiveLevel& level, bool isTest) {}
+  /// The daily game's word handling: already found, board word (time or item), dictionary word
+  /// (time only, nothing stored or paid), else wrong.
+  void OnWordSelectedDailyGame(const std::string& word);
+  /// The daily game's level completion: stops the clocks and opens the win popup.
+  void CompleteLevelDailyGame(const ActiveLevel& level, bool isTest);
+  /// The win popup closed: "play_next" marks the day won and returns home; otherwise play goes on.
+  void ClosePopupWin(bool cancelled, const Vesk::ValueList& outData);
+  /// Today's daily level as a one-level pack; a broken level or one that does not fit its wheel
+  /// gives way to the next day's level (logged). Null when the list has none to play.
+  LevelData* PrepareDailyLevel();
+  /// Dictionary words already counted in this daily game (they give time once).
+  std::vector<std::string> dailyExtraWords_;
   // --- mini quests (GameControllerQuest.cpp) ---
   /// A mini quest is running and this is not a daily game.
   static bool IsQuestActive();

@@ -7,6 +7,7 @@
 #include "engine/storage/Prefs.h"
 #include "game/config/MyRemoteConfigGame.h"
 #include "game/events/DailyEventButton.h"
+#include "game/events/daily/DailyEventUIGamePlay.h"
 #include "game/events/EventMidWeekButton.h"
 #include "game/events/EventMondayButton.h"
 #include "game/events/EventThursdayButton.h"
@@ -277,9 +278,17 @@ void GameController::PlayNextLevel(const ActiveLevel& level) {
 void GameController::BackToHome(bool isWinOrLoseGame) {
   if (IsDailyGame && G::TestDailyGameNewMode.IsModeA() && !isWinOrLoseGame) {
     auto self = WeakSelf();
-    DailyEventButton::ConfirmLeaveDailyGame([self] {
-      if (auto* gc = static_cast<GameController*>(self.Get())) gc->ReturnHome();
-    });
+    DailyEventUIGamePlay* bar = DailyEventUIGamePlay::instance;
+    if (bar) bar->SetPauseDailyGame(true);
+    DailyEventButton::ConfirmLeaveDailyGame(
+        [self] {
+          DailyEventButton::SetIsLose(true);
+          if (auto* gc = static_cast<GameController*>(self.Get())) gc->ReturnHome();
+        },
+        [] {
+          if (DailyEventUIGamePlay* b = DailyEventUIGamePlay::instance; b && GameController::IsDailyGame)
+            b->SetPauseDailyGame(false);
+        });
     return;
   }
   ReturnHome();
@@ -288,6 +297,8 @@ void GameController::BackToHome(bool isWinOrLoseGame) {
 void GameController::ReturnHome() {
   if (IsDailyGame && G::TestDailyGameNewMode.IsModeA() && CurrentActiveLevel.levelData)
     levelSaveDatas.erase(CurrentActiveLevel.levelData->Id());
+  if (IsDailyGame)
+    if (DailyEventUIGamePlay* bar = DailyEventUIGamePlay::instance) bar->StopCountDown();
   IsDailyGame = false;
   GetOrderCategoryCurrent(false);
   if (Vesk::ScreenManager* screens = Vesk::ScreenManager::Instance()) screens->Back();

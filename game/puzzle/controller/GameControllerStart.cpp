@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "game/config/MyRemoteConfigGame.h"
 #include "game/events/DailyEventButton.h"
+#include "game/events/daily/DailyEventUIGamePlay.h"
 #include "game/events/ETypeEventButton.h"
 #include "game/events/EventMidWeekButton.h"
 #include "game/events/EventMondayButton.h"
@@ -28,9 +29,9 @@
 #include "game/time/GameData.h"
 #include "game/ui/CoinReward222WordPopup.h"
 #include "game/ui/CoinRewardSpecialPopup1.h"
-#include "game/ui/IntroCharacterPopup.h"
-#include "game/ui/IntroRewardButtonInGamePopup.h"
 #include "game/ui/UIController.h"
+#include "game/ui/tutorials/IntroCharacterPopup.h"
+#include "game/ui/tutorials/IntroRewardButtonInGamePopup.h"
 
 namespace Quillo {
 namespace {
@@ -49,23 +50,14 @@ Vesk::ValueList EventPopupData() { return {Vesk::Value::Of(ETypeEventButton::Act
 void GameController::StartLevel(int gameLevelNumber) {
   if (ExtraWords* extra = extraWords.Get()) extra->Show(!IsDailyGame);
   if (IsDailyGame) {
-    const PlexaroAssetLevel& asset = PlexaroAsset();
-    const auto& list = G::TestDailyGameNewMode.IsModeA() ? asset.Daily : asset.DailyB;
-    if (list.empty()) {
-      engine::Log::Error("[GameController] No daily levels to start");
-      return;
-    }
-    int index = DailyEventButton::IndexDailyGame();
-    if (index < 0 || size_t(index) >= list.size()) {
-      index = 0;
-      DailyEventButton::SetIndexDailyGame(0);
-    }
-    dailyPacks_.push_back(std::make_shared<HouseBuilding>(list[size_t(index)]));
+    LevelData* level = PrepareDailyLevel();
+    if (!level) return;
     HouseBuilding* pack = dailyPacks_.back().get();
     CategoryInfo* category = &pack->categoryInfos.front();
-    LevelData* level = &category->LevelDatas.front();
+    dailyExtraWords_.clear();
     ResetBeforeStartGame(*level);
     StartLevel(pack, category, level);
+    if (DailyEventUIGamePlay* bar = DailyEventUIGamePlay::instance) bar->StartCounDown();
     CheckShowIntroHint();
     WaitMinuteToAutoShowHint();
     return;

@@ -24,6 +24,8 @@
 #include "game/puzzle/words/WordSubmission.h"
 #include "game/ui/CoinReward222WordPopup.h"
 #include "game/ui/UIController.h"
+#include "game/ui/tutorials/IntroBonusWordPopup.h"
+#include "game/ui/tutorials/IntroDictionaryWordPopup.h"
 
 namespace Quillo {
 namespace {
@@ -200,6 +202,16 @@ void GameController::OnWordSelected(const std::string& word) {
       SetTempCountPointMainAndBonusWordInGameRank(TempCountPointMainAndBonusWordInGameRank() + 1);
       ++TempCountPointWordMainGame;
       if (CoinController* coins = CoinController::Instance()) coins->SetTextPoinWord();
+      // The first bonus word ever introduces the bonus-word button, in the wording of the mode.
+      if (G::RewardCoinEachMainWordFoundVersion3.IsModeB()) {
+        if (!IntroBonusWordPopup::IsShowed()) {
+          IntroBonusWordPopup::SetShowed(true);
+          ShowPopupNamed(IntroBonusWordPopup::kPopupId);
+        }
+      } else if (!IntroDictionaryWordPopup::IsShowed()) {
+        IntroDictionaryWordPopup::SetShowed(true);
+        ShowPopupNamed(IntroDictionaryWordPopup::kPopupId);
+      }
       return;
     }
     default:

@@ -8,6 +8,7 @@
 #include "engine/ui/EmojiImage.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/events/daily/DailyGameSetup.h"
 #include "game/framework/PopupManager.h"
 #include "game/framework/SaveManager.h"
 #include "game/framework/ScreenManager.h"
@@ -48,6 +49,7 @@
 #include "game/ui/popups/BonusWordPopups.h"
 #include "game/ui/settings/SettingsButton.h"
 #include "game/ui/settings/SettingsPopups.h"
+#include "game/ui/tutorials/TutorialPopups.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -336,8 +338,8 @@ void Build(engine::Scene& scene) {
   screenManager->homeScreenId = kHomeScreenId;
   // The top bar is made first so the pages can share its caption and coins; it draws above them.
   Object* topBar = BuildTopBar(canvas, ui, coins);
-  BuildHome(screens, ui);
-  BuildGame(screens, gc, ui);
+  MainScreen* home = BuildHome(screens, ui);
+  GameScreen* game = BuildGame(screens, gc, ui);
   BuildLists(screens, ui);
   topBar->SetAsLastSibling();
 
@@ -350,7 +352,9 @@ void Build(engine::Scene& scene) {
   RegisterGiftPopups(*popups, popupsObject);
   RegisterHintDialogs(*popups, popupsObject);
   RegisterQuestPopups(*popups, popupsObject);
+  BuildDailyGame(home->buttonGroups.Get(), game->Owner(), gc, ui, *popups, popupsObject);
   RegisterSettingsPopups(*popups, popupsObject);
+  RegisterTutorialPopups(*popups, popupsObject);
   BuildStore(scene, popupsObject, *popups);
   popups->RegisterMissingPlaceholders(popupsObject);
 

@@ -37,8 +37,8 @@
 #include "game/puzzle/controller/LevelSaveData.h"
 #include "game/puzzle/scene/MainGridScene.h"
 #include "game/ui/CoinRewardSpecialPopup1.h"
-#include "game/ui/IntroCharacterPopup.h"
-#include "game/ui/IntroRewardButtonInGamePopup.h"
+#include "game/ui/tutorials/IntroCharacterPopup.h"
+#include "game/ui/tutorials/IntroRewardButtonInGamePopup.h"
 
 namespace controller_test {
 

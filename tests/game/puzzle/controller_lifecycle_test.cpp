@@ -11,8 +11,8 @@
 #include "game/puzzle/wheel/LetterWheel.h"
 #include "game/puzzle/wheel/SelectedLetters.h"
 #include "game/ui/CoinRewardSpecialPopup1.h"
-#include "game/ui/IntroCharacterPopup.h"
-#include "game/ui/IntroRewardButtonInGamePopup.h"
+#include "game/ui/tutorials/IntroCharacterPopup.h"
+#include "game/ui/tutorials/IntroRewardButtonInGamePopup.h"
 #include "game/ui/UIController.h"
 #include "game/services/services_test_support.h"
 
