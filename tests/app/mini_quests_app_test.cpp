@@ -61,6 +61,11 @@ class MiniQuestsApp : public app_test::HeadlessGameTest {
   /// A running quest of `kind` as a stored one looks, its level-start popup already seen.
   void StoreQuest(int kind, int seconds = 3000, int length = 4, const std::string& vowel = "E") {
     engine::Prefs& p = engine::Prefs::Current();
+    // A player who has seen the game's introductions, so none covers the board.
+    for (const char* shown : {"Key_Is_Show_IntroDailyGamenPopup", "Key_Is_Show_Intro_Bonus_Word", "Key_Is_Show_IntroDictionaryWordPopup",
+                              "Key_Is_Show_IntroCharacterPopup", "Key_Is_Show_RewardButtonInGame", "SHOW_HINT_FREE",
+                              "SHOW_HINT_TARGET_FREE"})
+      p.SetInt(shown, 1);
     p.SetInt("Key_quest_active", 1);
     p.SetInt("Key_quest_type", kind);
     p.SetInt("Key_quest_count_Level_complete", 0);
@@ -91,6 +96,13 @@ class MiniQuestsApp : public app_test::HeadlessGameTest {
     return false;
   }
   json Node(const std::string& name) { return FindNode(Tree(), name); }
+  /// Taps the element `name` of dialog `popup` at its centre.
+  void TapIn(const std::string& popup, const std::string& name) {
+    const json n = FindNode(Node(popup), name);
+    ASSERT_FALSE(n.is_null()) << popup << "/" << name;
+    const auto& r = n["rect"];
+    Do({{"cmd", "tap"}, {"x", r[0].get<double>() + r[2].get<double>() / 2}, {"y", r[1].get<double>() + r[3].get<double>() / 2}});
+  }
   /// Taps the OK button of the dialog on top and lets it close.
   void TapOk() {
     Do({{"cmd", "tap_node"}, {"name", "ButtonOK"}});
@@ -267,9 +279,10 @@ TEST_F(MiniQuestsApp, AWonQuestOpensTheChestPaysBothRankingsAndPausesSixLevels) 
   EXPECT_TRUE(reported);
 
   // The next button comes after a second and opens the chest on top of the game.
-  EXPECT_FALSE(Visible("ButtonOK"));
+  const json early = FindNode(Node("QuestCompletePopup"), "ButtonOK");
+  EXPECT_TRUE(early.is_null() || !early.value("visible", false));
   Do({{"cmd", "advance"}, {"seconds", 1.2}});
-  Do({{"cmd", "tap_node"}, {"name", "ButtonOK"}});
+  TapIn("QuestCompletePopup", "ButtonOK");  // other dialogs of the level's end may wait beneath
   Do({{"cmd", "advance"}, {"seconds", 0.5}});
   Do({{"cmd", "tap_node"}, {"name", "TapArea"}});
   Do({{"cmd", "advance"}, {"seconds", 3}});
