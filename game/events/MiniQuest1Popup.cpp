@@ -76,6 +76,12 @@ void MiniQuest1Popup::OnHiding() {
   Popup::OnHiding();
 }
 
+void MiniQuest1Popup::Update() {
+  // Opened at a level's start, it closes when that level ends under it.
+  const GameController* gc = GameController::Instance();
+  if (isShowing && !allowPlay_ && gc && gc->IsEndingLevel()) Hide(true);
+}
+
 void MiniQuest1Popup::OnTick() {
   if (engine::Text* t = textTime.Get()) t->SetText(MiniQuestButton::TimeText());
   if (isShowing && (!MiniQuestButton::IsQuestActive() || MiniQuestButton::TimeEventQuest() <= 0)) Hide(true);

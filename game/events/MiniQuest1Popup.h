@@ -42,6 +42,7 @@ class MiniQuest1Popup : public Vesk::Popup {
   void OnHiding() override;
   void OnOkClick();
   void Awake() override;
+  void Update() override;
   void OnCloned(const engine::CloneMap& map) override;
 
  private:
