@@ -71,6 +71,8 @@ drive() {
   echo '{"cmd":"advance","seconds":2.2}'
   shot reward_box
   echo '{"cmd":"advance","seconds":12}'
+  echo '{"cmd":"key","key":"back"}'  # the promotion, due at the first full-screen ad past level 13
+  echo '{"cmd":"advance","seconds":1}'
   echo '{"cmd":"start_level","number":26}'
   echo '{"cmd":"advance","seconds":1}'
   echo '{"cmd":"hint","kind":"random"}'  # the free hints: one of the start, one of the reward box
