@@ -71,6 +71,8 @@ drive() {
   echo '{"cmd":"advance","seconds":2.2}'
   shot reward_box
   echo '{"cmd":"advance","seconds":12}'
+  echo '{"cmd":"key","key":"back"}'  # the promotion, due at the first full-screen ad past level 13
+  echo '{"cmd":"advance","seconds":1}'
   echo '{"cmd":"start_level","number":26}'
   echo '{"cmd":"advance","seconds":1}'
   echo '{"cmd":"hint","kind":"random"}'  # the free hints: one of the start, one of the reward box
@@ -188,6 +190,26 @@ for line in sys.stdin:
 }
 daily_shot A daily_a
 daily_shot B daily_b
+# A returning player at level 25 with 5 coins: the notice before a hint they cannot pay, then the
+# promotion once it is due (eight full-screen ads after the day's countdown started).
+poor=$(mktemp -d)
+printf '%s\n' '{"cmd":"advance","seconds":2.5}' '{"cmd":"quit"}' | drive "$poor"
+echo '{"save":{"version":2,"coins":5,"levels":[],"last_completed_level_number":24}}' > "$poor/save.json"
+{
+  echo '{"cmd":"clock","local":"2026-03-02T23:59:50"}'
+  echo '{"cmd":"advance","seconds":3}'
+  echo '{"cmd":"ads","consent":true}'
+  echo '{"cmd":"hint","kind":"multi"}'
+  echo '{"cmd":"advance","seconds":0.6}'
+  shot not_enough_coins
+  echo '{"cmd":"key","key":"back"}'
+  echo '{"cmd":"advance","seconds":10}'
+  echo '{"cmd":"prefs","set":{"Key_Count_Number_To_Show_Promotion_Popup":8}}'
+  echo '{"cmd":"advance","seconds":2}'
+  shot promotion
+  echo '{"cmd":"quit"}'
+} | drive "$poor"
+rm -rf "$poor"
 # The first quest starts after 16 levels: its button on the home page, then the chest it pays.
 quest=$(mktemp -d)
 trap 'rm -rf "$data" "$played" "$gifts" "$quest"' EXIT

@@ -1,5 +1,6 @@
 #include "game/framework/PlaceholderPopup.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -21,6 +22,10 @@ PlaceholderPopup* PlaceholderPopup::Build(engine::Object* parent, const std::str
   DialogLook::AddBody(card, "(Platzhalter)");
   popup->okButton = DialogLook::AddButton(card, "ButtonOK", "OK", {0, -50});
   return popup;
+}
+
+void PlaceholderPopup::OnShowing(const ValueList&) {
+  engine::Log::Error("[PopupController] " + popupId + " is not built yet; a placeholder card stands in");
 }
 
 void PlaceholderPopup::Confirm() { Hide(result.cancelled, result.outData); }

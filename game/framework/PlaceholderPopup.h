@@ -31,6 +31,9 @@ class PlaceholderPopup : public Popup {
   /// Closes with `result`, as the OK button does.
   void Confirm();
 
+  /// Says in the log that a dialog without its real look was opened (a feature's stand-in let it
+  /// through), so QA sees it.
+  void OnShowing(const ValueList& inData) override;
   void Awake() override;
   void OnCloned(const engine::CloneMap& map) override;
 };

@@ -1,6 +1,7 @@
 #pragma once
-// The notice that the balance is short of a hint's price: a message and an OK button. Nothing is
-// paid or revealed; with the video offer switched on, OK first offers coins for a video.
+// The notice that the balance is short of a hint's price: a message, the way to the store and an
+// OK button. Nothing is paid or revealed; with the video offer switched on, OK first offers coins
+// for a video.
 #include "engine/ui/UiRef.h"
 #include "game/framework/Popup.h"
 
@@ -21,6 +22,8 @@ class NotEnoughCoinsPopup : public Vesk::Popup {
 
   engine::UiRef<engine::Text> textContent;
   engine::UiRef<engine::Button> okButton;
+  /// Closes the notice and opens the store.
+  engine::UiRef<engine::Button> storeButton;
 
   /// Builds the inactive dialog under `parent`.
   static NotEnoughCoinsPopup* Build(engine::Object* parent);

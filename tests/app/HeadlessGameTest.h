@@ -67,10 +67,19 @@ class HeadlessGameTest : public ::testing::Test {
       for (const auto& p : s["popups"]) seenPopups.insert(p.get<std::string>());
       if (s["popups"].empty() && done(s)) return true;
       Send({{"cmd", "advance"}, {"seconds", 0.5}});
-      if (!State()["popups"].empty() && !Send({{"cmd", "tap_node"}, {"name", "ButtonOK"}})["ok"])
-        Send({{"cmd", "tap"}, {"x", 540}, {"y", 960}});
+      if (!State()["popups"].empty() && !TapTopDialogOk()) Send({{"cmd", "tap"}, {"x", 540}, {"y", 960}});
     }
     return false;
+  }
+  /// Taps the "ButtonOK" of the dialog on top (dialogs can stack: the one below cannot be tapped).
+  bool TapTopDialogOk() {
+    const json popups = State()["popups"];
+    if (popups.empty()) return false;
+    const json dialog = FindNode(Tree(), popups.back().get<std::string>());
+    const json ok = dialog.is_null() ? json() : FindNode(dialog, "ButtonOK");
+    if (ok.is_null() || !ok.value("visible", false)) return Send({{"cmd", "tap_node"}, {"name", "ButtonOK"}})["ok"];
+    const json& r = ok["rect"];
+    return Send({{"cmd", "tap"}, {"x", r[0].get<float>() + r[2].get<float>() / 2}, {"y", r[1].get<float>() + r[3].get<float>() / 2}})["ok"];
   }
   bool WaitForHome() {
     return RunUntil([](const json& s) { return s["screen"] == "home"; }, 40);

@@ -204,6 +204,15 @@ TEST_F(HintDriver, WithoutEnoughCoinsTheNoticeShowsAndNothingChanges) {
   EXPECT_EQ(Popups(), json::array({"AskViewAdsToGetCoinPopup"}));
   EXPECT_EQ(gc->Coins(), 5);
   EXPECT_EQ(HiddenCells(), hidden);
+
+  // The notice's other way out is the store.
+  Send({{"cmd", "key"}, {"key", "back"}});
+  Send({{"cmd", "advance"}, {"seconds", 0.5}});
+  ASSERT_EQ(Send({{"cmd", "hint"}, {"kind", "multi"}})["dialog"], "not_enough_coins");
+  Send({{"cmd", "advance"}, {"seconds", 0.5}});
+  ASSERT_TRUE(Send({{"cmd", "tap_node"}, {"name", "ButtonStore"}})["ok"]);
+  Send({{"cmd", "advance"}, {"seconds", 0.5}});
+  EXPECT_EQ(Popups(), json::array({"store"}));
 }
 
 TEST_F(HintDriver, TheTutorialHandTracesTheFirstWordBeforeAnySwipe) {

@@ -153,7 +153,7 @@ TEST_F(LevelFlowTest, AfterTheLastLevelPlayOpensTheLevelBrowserAtEveryLaunch) {
   for (int launch = 0; launch < 2; ++launch) {  // after the last level, then at the next launch
     SCOPED_TRACE(launch);
     if (launch > 0) Launch();
-    ASSERT_TRUE(WaitForHome());
+    ASSERT_TRUE(WaitForHome()) << State()["popups"];
     Send({{"cmd", "advance"}, {"seconds", 1.5}});
     EXPECT_EQ(FindNode(FindNode(Tree(), "PlayButton"), "Label")["text"], "Alle gelöst");
     ASSERT_TRUE(Send({{"cmd", "tap_node"}, {"name", "PlayButton"}})["ok"]);

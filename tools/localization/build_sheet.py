@@ -411,6 +411,7 @@ UI = [
 
 
 DIALOGS = [
+    ("Key.PopupNotEnoughCoins.Store", "To the shop", "Zum Shop"),
     ("Key.Promotion.Title", "Special offer", "Sonderangebot"),
     ("Key.Promotion.Ends", "Offer ends in {0}", "Angebot endet in {0}"),
     ("Key.AllComplete.PlayButton", "All solved", "Alle gelöst"),
