@@ -75,6 +75,8 @@ drive() {
   echo '{"cmd":"advance","seconds":1}'
   echo '{"cmd":"start_level","number":26}'
   echo '{"cmd":"advance","seconds":1}'
+  echo '{"cmd":"tap_node","name":"ButtonOK"}'  # the running quest's card at the level start
+  echo '{"cmd":"advance","seconds":0.5}'
   echo '{"cmd":"hint","kind":"random"}'  # the free hints: one of the start, one of the reward box
   echo '{"cmd":"hint","kind":"random"}'
   echo '{"cmd":"hint","kind":"random"}'  # a paid one asks first
