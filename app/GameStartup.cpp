@@ -18,7 +18,7 @@
 #include "game/puzzle/wheel/WheelDriverCommands.h"
 #include "game/services/AnalyticsDriverCommands.h"
 #include "game/services/GameAnalytics.h"
-#include "game/services/IAPDriverCommands.h"
+#include "game/services/store/IAPDriverCommands.h"
 #include "game/services/PersistentServiceObject.h"
 #include "game/services/PushMessaging.h"
 #include "game/services/ServicesCore.h"

@@ -16,7 +16,7 @@
 #include "game/rankings/LoadAssetUserFakeRanking.h"
 #include "game/rankings/LoadAssetUserWeeklyRanking.h"
 #include "game/text/LanguagesManager.h"
-#include "game/ui/ShowBoxController.h"
+#include "game/ui/endlevel/ShowBoxController.h"
 #include "game/ui/UiKit.h"
 
 namespace Quillo {

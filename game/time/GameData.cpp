@@ -18,7 +18,7 @@
 #include "game/time/InternetChecker.h"
 #include "game/time/TimeController.h"
 #include "game/time/TimeLoopController.h"
-#include "game/ui/PromotionPopup.h"
+#include "game/ui/popups/PromotionPopup.h"
 
 namespace Quillo {
 

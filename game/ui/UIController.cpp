@@ -26,10 +26,10 @@
 #include "game/puzzle/catalogue/PlexaroAssetLevel.h"
 #include "game/puzzle/scene/MainGridScene.h"
 #include "game/services/GameAnalytics.h"
-#include "game/services/RewardAdButton.h"
+#include "game/services/ads/RewardAdButton.h"
 #include "game/services/PanelAppRating.h"
 #include "game/text/LanguagesManager.h"
-#include "game/ui/AllLevelCompletePopup.h"
+#include "game/ui/endlevel/AllLevelCompletePopup.h"
 #include "game/ui/HouseItemUI.h"
 #include "game/ui/LevelItemUI.h"
 

@@ -23,9 +23,9 @@
 #include "game/framework/PopupManager.h"
 #include "game/puzzle/controller/CoinController.h"
 #include "game/puzzle/controller/GameController.h"
-#include "game/services/MyAdsManager.h"
+#include "game/services/ads/MyAdsManager.h"
 #include "game/services/ads/AdNetwork.h"
-#include "game/ui/AskViewAdsToGetCoinPopup.h"
+#include "game/ui/popups/AskViewAdsToGetCoinPopup.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;

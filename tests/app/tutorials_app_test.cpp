@@ -23,7 +23,7 @@
 #include "game/puzzle/wheel/LetterWheel.h"
 #include "game/puzzle/words/ExtraWords.h"
 #include "game/puzzle/words/WordSubmission.h"
-#include "game/services/RewardAdButton.h"
+#include "game/services/ads/RewardAdButton.h"
 #include "game/text/LanguagesManager.h"
 #include "game/ui/UIController.h"
 #include "game/ui/tutorials/AllTipsPopup.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/events/DailyEventButton.h"
 #include "game/events/daily/DailyPopupLook.h"
-#include "game/services/MyAdsManager.h"
+#include "game/services/ads/MyAdsManager.h"
 #include "game/text/LanguagesManager.h"
 #include "game/ui/UiKit.h"
 

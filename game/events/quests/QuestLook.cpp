@@ -8,7 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRef.h"
-#include "game/ui/EndLevelPopups.h"
+#include "game/ui/endlevel/EndLevelPopups.h"
 #include "game/ui/UiKit.h"
 
 namespace Quillo::QuestLook {

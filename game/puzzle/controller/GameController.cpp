@@ -28,8 +28,8 @@
 #include "game/rankings/LoadAssetUserWeeklyRanking.h"
 #include "game/services/GameAnalytics.h"
 #include "game/time/GameData.h"
-#include "game/ui/ShowBoxController.h"
-#include "game/ui/ShowBoxRewardLevelController.h"
+#include "game/ui/endlevel/ShowBoxController.h"
+#include "game/ui/endlevel/ShowBoxRewardLevelController.h"
 #include "game/ui/UIController.h"
 
 namespace Quillo {

@@ -6,7 +6,7 @@
 #include "game/puzzle/controller/GameController.h"
 #include "game/puzzle/words/LoadAllWordsDictionaryWorker.h"
 #include "game/services/GameAnalytics.h"
-#include "game/services/MyAdsManager.h"
+#include "game/services/ads/MyAdsManager.h"
 
 namespace Quillo {
 

@@ -26,7 +26,7 @@
 #include "game/rankings/LoadAssetUserFakeRanking.h"
 #include "game/rankings/LoadAssetUserWeeklyRanking.h"
 #include "game/services/GameAnalytics.h"
-#include "game/services/MyAdsManager.h"
+#include "game/services/ads/MyAdsManager.h"
 #include "game/time/InternetChecker.h"
 #include "game/ui/UIController.h"
 

@@ -25,7 +25,7 @@
 #include "game/puzzle/board/WordBoardGrid.h"
 #include "game/puzzle/board/WordBoardList.h"
 #include "game/services/GameAnalytics.h"
-#include "game/services/MyAdsManager.h"
+#include "game/services/ads/MyAdsManager.h"
 #include "game/time/GameData.h"
 #include "game/ui/CoinReward222WordPopup.h"
 #include "game/ui/CoinRewardSpecialPopup1.h"

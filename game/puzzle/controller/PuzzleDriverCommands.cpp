@@ -24,7 +24,7 @@
 #include "game/puzzle/board/WordBoardCell.h"
 #include "game/puzzle/board/WordBoardGrid.h"
 #include "game/puzzle/board/WordBoardList.h"
-#include "game/ui/HintPopup.h"
+#include "game/ui/popups/HintPopup.h"
 
 namespace Quillo {
 namespace {

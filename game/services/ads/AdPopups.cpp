@@ -4,9 +4,9 @@
 #include "engine/ui/Button.h"
 #include "game/framework/DialogLook.h"
 #include "game/framework/PopupManager.h"
-#include "game/services/MyAdsManager.h"
-#include "game/services/RewardAdGrantedPopup.h"
-#include "game/ui/AskViewAdsToGetCoinPopup.h"
+#include "game/services/ads/MyAdsManager.h"
+#include "game/services/ads/RewardAdGrantedPopup.h"
+#include "game/ui/popups/AskViewAdsToGetCoinPopup.h"
 
 namespace Quillo {
 namespace {

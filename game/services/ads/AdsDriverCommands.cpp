@@ -6,13 +6,13 @@
 #include "engine/platform/Driver.h"
 #include "game/puzzle/controller/GameController.h"
 #include "game/puzzle/controller/PuzzleDriverCommands.h"
-#include "game/services/AdRevenueTracker.h"
-#include "game/services/MyAdsManager.h"
+#include "game/services/ads/AdRevenueTracker.h"
+#include "game/services/ads/MyAdsManager.h"
 #include "game/services/ads/AdLayer.h"
 #include "game/services/ads/AdNetwork.h"
 #include "game/time/GameData.h"
-#include "game/ui/AskViewAdsToGetCoinPopup.h"
-#include "game/ui/PromotionPopup.h"
+#include "game/ui/popups/AskViewAdsToGetCoinPopup.h"
+#include "game/ui/popups/PromotionPopup.h"
 
 namespace Quillo {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/storage/Json.h"
 #include "engine/storage/Paths.h"
 #include "game/framework/AtomicFile.h"
-#include "game/services/PurchaseAssetSettings.h"
+#include "game/services/store/PurchaseAssetSettings.h"
 #include "game/services/store/SandboxPurchaseDialog.h"
 
 namespace Quillo {

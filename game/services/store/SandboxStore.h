@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "game/services/IAPItemData.h"
+#include "game/services/store/IAPItemData.h"
 
 namespace Quillo {
 

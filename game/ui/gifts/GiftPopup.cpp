@@ -5,7 +5,7 @@
 #include "engine/ui/EmojiImage.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/ui/EndLevelPopups.h"
+#include "game/ui/endlevel/EndLevelPopups.h"
 #include "game/ui/popups/WordPopupLook.h"
 
 namespace Quillo {

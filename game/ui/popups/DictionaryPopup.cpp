@@ -9,7 +9,7 @@
 #include "game/puzzle/controller/LevelSaveData.h"
 #include "game/puzzle/words/WordSubmission.h"
 #include "game/text/LocalizedLabel.h"
-#include "game/ui/EndLevelPopups.h"
+#include "game/ui/endlevel/EndLevelPopups.h"
 #include "game/ui/popups/WordPopupLook.h"
 
 namespace Quillo {

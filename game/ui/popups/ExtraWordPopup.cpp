@@ -15,7 +15,7 @@
 #include "game/services/GameAnalytics.h"
 #include "game/puzzle/controller/GameController.h"
 #include "game/text/LanguagesManager.h"
-#include "game/ui/EndLevelPopups.h"
+#include "game/ui/endlevel/EndLevelPopups.h"
 #include "game/ui/popups/WordPopupLook.h"
 
 namespace Quillo {

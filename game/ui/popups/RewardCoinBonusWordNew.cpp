@@ -9,9 +9,9 @@
 #include "engine/ui/Text.h"
 #include "game/config/MyRemoteConfigGame.h"
 #include "game/puzzle/words/ExtraWords.h"
-#include "game/services/MyAdsManager.h"
+#include "game/services/ads/MyAdsManager.h"
 #include "game/text/LocalizedLabel.h"
-#include "game/ui/EndLevelPopups.h"
+#include "game/ui/endlevel/EndLevelPopups.h"
 #include "game/ui/popups/WordPopupLook.h"
 
 namespace Quillo {

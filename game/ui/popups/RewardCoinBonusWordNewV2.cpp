@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/config/MyRemoteConfigGame.h"
 #include "game/text/LanguagesManager.h"
-#include "game/ui/EndLevelPopups.h"
+#include "game/ui/endlevel/EndLevelPopups.h"
 #include "game/ui/popups/WordPopupLook.h"
 
 namespace Quillo {

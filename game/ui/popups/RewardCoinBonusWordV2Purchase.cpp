@@ -8,10 +8,10 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/puzzle/words/ExtraWords.h"
-#include "game/services/IAPManager.h"
-#include "game/services/IAPProductButton.h"
+#include "game/services/store/IAPManager.h"
+#include "game/services/store/IAPProductButton.h"
 #include "game/text/LanguagesManager.h"
-#include "game/ui/EndLevelPopups.h"
+#include "game/ui/endlevel/EndLevelPopups.h"
 #include "game/ui/popups/WordPopupLook.h"
 
 namespace Quillo {

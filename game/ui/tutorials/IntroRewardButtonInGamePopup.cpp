@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
-#include "game/services/RewardAdButton.h"
+#include "game/services/ads/RewardAdButton.h"
 #include "game/ui/UIController.h"
 
 namespace Quillo {

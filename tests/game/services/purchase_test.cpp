@@ -10,10 +10,10 @@
 #include "engine/core/Object.h"
 #include "engine/storage/Assets.h"
 #include "engine/storage/Paths.h"
-#include "game/services/IAPProductButton.h"
-#include "game/services/PurchaseAssetSettings.h"
-#include "game/services/StorePopup.h"
-#include "game/services/UIStoreButton.h"
+#include "game/services/store/IAPProductButton.h"
+#include "game/services/store/PurchaseAssetSettings.h"
+#include "game/services/store/StorePopup.h"
+#include "game/services/store/UIStoreButton.h"
 #include "game/services/store/SandboxStore.h"
 
 namespace fs = std::filesystem;

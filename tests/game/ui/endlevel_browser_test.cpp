@@ -8,10 +8,10 @@
 #include "game/framework/PlaceholderPopup.h"
 #include "game/puzzle/catalogue/HouseBuilding.h"
 #include "game/puzzle/catalogue/LevelCatalogue.h"
-#include "game/ui/AllLevelCompletePopup.h"
-#include "game/ui/EndGamePopup.h"
+#include "game/ui/endlevel/AllLevelCompletePopup.h"
+#include "game/ui/endlevel/EndGamePopup.h"
 #include "game/ui/PackItemUI.h"
-#include "game/ui/RewardLevelPopup.h"
+#include "game/ui/endlevel/RewardLevelPopup.h"
 
 namespace endlevel_test {
 namespace {

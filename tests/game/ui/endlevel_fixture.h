@@ -13,11 +13,11 @@
 #include "game/framework/FrameworkFixture.h"
 #include "game/framework/PopupManager.h"
 #include "game/puzzle/controller/GameController.h"
-#include "game/services/MyAdsManager.h"
+#include "game/services/ads/MyAdsManager.h"
 #include "game/time/GameData.h"
-#include "game/ui/EndLevelPopups.h"
-#include "game/ui/ShowBoxController.h"
-#include "game/ui/ShowBoxRewardLevelController.h"
+#include "game/ui/endlevel/EndLevelPopups.h"
+#include "game/ui/endlevel/ShowBoxController.h"
+#include "game/ui/endlevel/ShowBoxRewardLevelController.h"
 
 namespace endlevel_test {
 

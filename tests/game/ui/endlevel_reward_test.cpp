@@ -6,8 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/puzzle/catalogue/TypeRewardLevel.h"
-#include "game/ui/RewardBoxScenes.h"
-#include "game/ui/RewardLevelPopup.h"
+#include "game/ui/endlevel/RewardBoxScenes.h"
+#include "game/ui/endlevel/RewardLevelPopup.h"
 
 namespace endlevel_test {
 namespace {

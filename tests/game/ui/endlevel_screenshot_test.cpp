@@ -16,10 +16,10 @@
 #include "game/puzzle/controller/GameController.h"
 #include "game/puzzle/catalogue/HouseBuilding.h"
 #include "game/puzzle/catalogue/LevelCatalogue.h"
-#include "game/ui/AllLevelCompletePopup.h"
-#include "game/ui/EndLevelPopups.h"
-#include "game/ui/RewardBoxScenes.h"
-#include "game/ui/ShowBoxController.h"
+#include "game/ui/endlevel/AllLevelCompletePopup.h"
+#include "game/ui/endlevel/EndLevelPopups.h"
+#include "game/ui/endlevel/RewardBoxScenes.h"
+#include "game/ui/endlevel/ShowBoxController.h"
 
 namespace endlevel_test {
 namespace {

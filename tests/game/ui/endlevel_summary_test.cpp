@@ -8,7 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/puzzle/catalogue/HouseBuilding.h"
-#include "game/ui/EndGamePopup.h"
+#include "game/ui/endlevel/EndGamePopup.h"
 
 namespace endlevel_test {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/ui/EmojiImage.h"
 #include "engine/ui/Text.h"
 #include "game/profile/LoadResourcesData.h"
-#include "game/ui/RewardBoxScenes.h"
+#include "game/ui/endlevel/RewardBoxScenes.h"
 
 namespace endlevel_test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "endlevel_fixture.h"
 #include "engine/ui/Text.h"
-#include "game/ui/RewardBoxScenes.h"
+#include "game/ui/endlevel/RewardBoxScenes.h"
 
 namespace endlevel_test {
 namespace {
