@@ -2,9 +2,13 @@
 // level end and the save entry live in GameControllerStart.cpp, GameControllerEnd.cpp and
 // GameControllerSave.cpp.
 #include "game/puzzle/controller/GameController.h"
+#include "game/puzzle/words/LoadAllWordsDictionaryWorker.h"
+
+#include <chrono>
 #include "game/puzzle/hints/HintButtons.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -15,6 +19,7 @@
 #include "game/framework/SaveManager.h"
 #include "game/framework/ScreenManager.h"
 #include "game/puzzle/controller/CoinController.h"
+#include "game/puzzle/words/LoadAllWordsDictionaryWorker.h"
 #include "game/puzzle/words/ExtraWords.h"
 #include "game/puzzle/wheel/LetterWheel.h"
 #include "game/puzzle/catalogue/CataloguePreload.h"
@@ -194,6 +199,10 @@ void GameController::OnDestroy() {
   for (engine::Connection& c : connections_) c.Disconnect();
   connections_.clear();
   if (Vesk::SaveManager* saves = saveManager_.Get()) saves->Unregister(this);
+  // A dictionary still being parsed would outlive the game: its thread could then run into the
+  // parser's and the log's statics while the process tears them down. It takes well under a second.
+  if (dictionaryWorker_ && !dictionaryWorker_->WaitStopped(std::chrono::seconds(10)))
+    engine::Log::Warning("[GameController] The dictionary loader did not stop in time");
   SingletonComponent::OnDestroy();
 }
 
