@@ -2,10 +2,6 @@
 // level end and the save entry live in GameControllerStart.cpp, GameControllerEnd.cpp and
 // GameControllerSave.cpp.
 #include "game/puzzle/controller/GameController.h"
-#include "game/puzzle/words/LoadAllWordsDictionaryWorker.h"
-
-#include <chrono>
-#include "game/puzzle/hints/HintButtons.h"
 
 #include <algorithm>
 #include <chrono>
@@ -25,6 +21,7 @@
 #include "game/puzzle/catalogue/CataloguePreload.h"
 #include "game/puzzle/catalogue/LevelCatalogue.h"
 #include "game/puzzle/controller/LevelSaveData.h"
+#include "game/puzzle/hints/HintButtons.h"
 #include "game/puzzle/wheel/SelectedLetters.h"
 #include "game/puzzle/hints/TutorialShowIntro.h"
 #include "game/puzzle/board/WordBoardGrid.h"
