@@ -24,6 +24,11 @@ engine::Text* AddText(engine::Object* parent, const char* name, const std::strin
 }
 }  // namespace
 
+engine::Text* AddFittedText(engine::Object* parent, const char* name, const std::string& text, float size,
+                            bool bold, engine::Color color) {
+  return AddText(parent, name, text, size, bold ? engine::FontStyle::Bold : engine::FontStyle::Regular, color);
+}
+
 void MakeBackdrop(engine::Object* root) {
   root->Transform().Stretch();
   auto* dim = root->AddComponent<engine::Image>();

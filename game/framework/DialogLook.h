@@ -29,6 +29,10 @@ engine::Text* AddBody(engine::Object* card, const std::string& text);
 /// A rounded green button with a white label, centred at `offset` from the card's bottom centre.
 engine::Button* AddButton(engine::Object* card, const std::string& name, const std::string& label,
                           engine::Vec2 offset);
+/// A centred one-line text named `name` under `parent` that shrinks to fit its rectangle (down to
+/// 60 % of `size`); the caller places it.
+engine::Text* AddFittedText(engine::Object* parent, const char* name, const std::string& text, float size,
+                            bool bold, engine::Color color);
 /// The label of a button made by AddButton.
 engine::Text* ButtonLabel(engine::Button* button);
 

@@ -17,17 +17,8 @@ constexpr engine::Color kGrey{150, 146, 172, 255};
 
 engine::Text* Line(engine::Object* card, const char* name, float y, float size, engine::Color color,
                    engine::FontStyle style = engine::FontStyle::Regular) {
-  engine::Object* o = card->CreateChild(name);
-  o->Transform().Place({0.5f, 0}, {card->Transform().Size().x - 90, size * 1.6f}, {0, y}, {0.5f, 0});
-  auto* t = o->AddComponent<engine::Text>();
-  t->fontSize = size;
-  t->bestFit = true;
-  t->minSize = size * 0.6f;
-  t->maxSize = size;
-  t->fontStyle = style;
-  t->hAlign = engine::HAlign::Center;
-  t->vAlign = engine::VAlign::Middle;
-  t->SetColor(color);
+  engine::Text* t = Vesk::DialogLook::AddFittedText(card, name, "", size, style == engine::FontStyle::Bold, color);
+  t->Owner()->Transform().Place({0.5f, 0}, {card->Transform().Size().x - 90, size * 1.6f}, {0, y}, {0.5f, 0});
   return t;
 }
 
